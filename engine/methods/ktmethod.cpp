@@ -1,0 +1,74 @@
+#include "ktmethod.h"
+
+#include "ktbetitem.h"
+
+#include <QDebug>
+
+namespace KT {
+
+KTMethod::KTMethod(const QString &name, int type, int subType, const QString &context, const QString &key)
+    : m_type(type)
+    , m_subType(subType)
+    , m_name(name)
+    , m_key(key.isEmpty() ? deriveKey(name, subType) : key)
+    , m_context(context.isEmpty() ? m_key : context)
+{
+}
+
+KTMethod::~KTMethod() = default;
+
+QString KTMethod::deriveKey(const QString &name, int subType)
+{
+    QByteArray latin = name.toLower().toLatin1();
+    latin.replace(' ', '-');
+    latin.replace('/', '-');
+    QString key = QString::fromLatin1(latin);
+    if (subType == int(KTMethodSubType::purpleperso4))
+        key.prepend(QStringLiteral("/perso/"));
+    return key;
+}
+
+void KTMethod::setItems(const QList<KTBetItemID> &items)
+{
+    QList<int> numbers;
+    for (KTBetItemID id : items)
+        numbers.append(findBetItem(id).numbers);
+    m_items = items;
+    m_numbers = std::move(numbers);
+    dropStaleCentre();
+}
+
+void KTMethod::setNumbers(const QList<int> &numbers, bool alsoItems)
+{
+    m_numbers = numbers;
+    if (alsoItems) {
+        m_items.clear();
+        m_items.reserve(numbers.size());
+        for (int n : numbers)
+            m_items.append(KTBetItemID(n));
+    }
+    dropStaleCentre();
+}
+
+void KTMethod::setCentreNumber(int number)
+{
+    if (number == -1 || m_numbers.contains(number)) {
+        m_centreNumber = number;
+        return;
+    }
+    qWarning().noquote() << "Center num not in winning nums: " + QString::number(number) + u' ' + m_name;
+    m_centreNumber = -1;
+}
+
+bool KTMethod::isWinningNumber(int result, bool zeroCounts) const
+{
+    return m_numbers.contains(result) || (zeroCounts && result == 0);
+}
+
+void KTMethod::dropStaleCentre()
+{
+    if (m_centreNumber != -1 && !m_numbers.contains(m_centreNumber))
+        m_centreNumber = -1;
+}
+
+} // namespace KT
