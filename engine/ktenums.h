@@ -246,4 +246,12 @@ enum class KTBetItemID : int {
 };
 Q_ENUM_NS(KTBetItemID)
 
+/// Kind of an engine notification.
+enum class KTNotificationType : int {
+    None = 0,
+    TakeProfit = 1,
+    StopLoss = 2,
+};
+Q_ENUM_NS(KTNotificationType)
+
 } // namespace KT

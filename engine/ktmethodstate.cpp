@@ -83,6 +83,7 @@ KTMethodState::KTMethodState(std::unique_ptr<KTMethod> method, int methodId, dou
     , m_shortTermCount(KTStatsConfig::sharedDefault().shortTermCount)
 {
     m_method->setMethodId(methodId);
+    computeBlocks(true); // an empty record has no block: 0 ... -1
 }
 
 KTMethodState::~KTMethodState() = default;

@@ -166,7 +166,7 @@ public:
     }
     unsigned cacheValid() const { return m_cacheValid; }
     /// Drops every cached value (the engine does this after a play cycle).
-    void clearCache() { m_cacheValid = 0; }
+    void clearCache() const { m_cacheValid = 0; }
 
     // --- per-spin operations ---------------------------------------------
     /// Records one result. replayIndex is -1 in live play, else the index of the

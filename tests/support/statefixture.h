@@ -3,6 +3,7 @@
 #include "ktmethodinterfaces.h"
 #include "ktmethodstate.h"
 
+#include <cmath>
 #include <memory>
 
 namespace KT::Testing {
@@ -77,5 +78,94 @@ inline QList<int> resultsForGaps(const QList<int> &gaps, int win = 7, int loss =
     }
     return results;
 }
+
+inline bool sameDouble(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
+
+// Counts its results and plays two numbers derived from the counts; plays nothing
+// on every third spin. Cannot undo a result, so withdrawals replay.
+class CounterMethod : public KTMethod, public KTMethodInterface
+{
+public:
+    CounterMethod()
+        : KTMethod(QStringLiteral("counter"), int(KTMethodType::plein), int(KTMethodSubType::green1))
+    {
+    }
+    void processResult(const KTMethodContext &context) override
+    {
+        const int value = context.valueAt(context.count() - 1);
+        hits += isWinningNumber(value, context.addZero()) ? 1 : 0;
+        ++seen;
+        sum += value;
+    }
+    void computeItems(const KTMethodContext &) override
+    {
+        if (seen % 3 == 2) {
+            setItems({});
+            return;
+        }
+        setNumbers({(hits * 5 + seen) % 37, (sum + 1) % 37}, true);
+        setCentreNumber(numbers().first());
+    }
+    bool undoResult(int, const KTMethodContext &) override { return false; }
+    void reset(const KTMethodContext &) override { seen = hits = sum = 0; }
+
+    int seen = 0;
+    int hits = 0;
+    int sum = 0;
+};
+
+/// Everything observable of a state and its method, for exact comparisons.
+struct Observed {
+    QList<KTStateEntry> history;
+    QList<int> histogram, dominants, shortEcarts, shortTendances, excessEcarts, excessHistogram, numbers, counters;
+    QList<KTBetItemID> items;
+    int blockMin, blockMax, played, wins, neutral, current, largest, compteur, tendanceUp, centre;
+    double ecartMoyen, shortEcartMoyen, score;
+
+    explicit Observed(const KTMethodState &s)
+        : history(s.history())
+        , histogram(s.ecartHistogram())
+        , dominants(s.dominantEcarts())
+        , shortEcarts(s.shortTermEcarts())
+        , shortTendances(s.shortTermTendances())
+        , excessEcarts(s.excessEcarts())
+        , excessHistogram(s.excessHistogram())
+        , numbers(s.method()->numbers())
+        , items(s.method()->items())
+        , blockMin(s.blockMin())
+        , blockMax(s.blockMax())
+        , played(s.numbersPlayedTotal())
+        , wins(s.wins())
+        , neutral(s.neutralSpins())
+        , current(s.currentEcart())
+        , largest(s.largestEcart())
+        , compteur(s.compteurME())
+        , tendanceUp(s.nbTendanceUp())
+        , centre(s.method()->centreNumber())
+        , ecartMoyen(s.ecartMoyen())
+        , shortEcartMoyen(s.shortTermEcartMoyen())
+        , score(s.score())
+    {
+        if (auto *counter = dynamic_cast<const CounterMethod *>(s.method()))
+            counters = {counter->seen, counter->hits, counter->sum};
+    }
+
+    bool operator==(const Observed &o) const
+    {
+        return history == o.history && histogram == o.histogram && dominants == o.dominants
+               && shortEcarts == o.shortEcarts && shortTendances == o.shortTendances && excessEcarts == o.excessEcarts
+               && excessHistogram == o.excessHistogram && numbers == o.numbers && counters == o.counters
+               && items == o.items && blockMin == o.blockMin && blockMax == o.blockMax && played == o.played
+               && wins == o.wins && neutral == o.neutral && current == o.current && largest == o.largest
+               && compteur == o.compteur && tendanceUp == o.tendanceUp && centre == o.centre
+               && sameDouble(ecartMoyen, o.ecartMoyen) && sameDouble(shortEcartMoyen, o.shortEcartMoyen)
+               && sameDouble(score, o.score);
+    }
+};
 
 } // namespace KT::Testing

@@ -1,0 +1,1054 @@
+#include "ktengine.h"
+
+#include "ktbetitem.h"
+#include "ktmethodstate.h"
+#include "ktmontanteregistry.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMutexLocker>
+#include <QPromise>
+#include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <optional>
+
+namespace KT {
+
+namespace {
+
+std::atomic<KTEngine *> processEngine{nullptr};
+std::atomic<int> jobCounter{0};
+
+QFuture<void> readyFuture()
+{
+    QPromise<void> promise;
+    promise.start();
+    promise.finish();
+    return promise.future();
+}
+
+bool isAutomatic(const KTMethodState *state)
+{
+    return state->method()->type() == int(KTMethodType::automatic);
+}
+
+template<typename Read>
+auto lockedRead(const KTMethodState *state, Read &&read)
+{
+    QMutexLocker locker(&state->method()->mutex());
+    return read(*state);
+}
+
+bool activeState(const KTMethodState *state)
+{
+    return lockedRead(state, [](const KTMethodState &s) { return s.active(); });
+}
+
+int64_t saturatedProduct(int64_t a, int64_t b)
+{
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product))
+        return product;
+    return ((a < 0) != (b < 0)) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
+// A result is neutral for a state when zeros are neutral and its method does not cover 0.
+bool neutralFor(const KTMethodState &state, int result)
+{
+    return state.config()->zeroNeutral && result == 0 && !state.method()->numbers().contains(0);
+}
+
+} // namespace
+
+struct KTEngine::Private {
+    explicit Private(KTEngine *engine)
+        : q(engine)
+    {
+    }
+
+    KTGameSnapshot snapshot(const QList<int> &results) const { return {results, states}; }
+    QList<KTItemToPlay> collectItems(int result, bool resetProgressions);
+    void recomputeItemsToPlay(const QList<int> &results);
+    void settleSpin(int result);
+    void resetMoney();
+
+    KTEngine *q;
+    KTEngineConfig config;
+    KTFinancial financial;
+    KTFinancialStats stats;
+    std::vector<std::unique_ptr<KTMethodState>> ownedStates;
+    QList<KTMethodState *> states;
+    QHash<int, KTMethodState *> stateById;
+    KTMontanteRegistry montantes;
+    QList<KTNotification> notifications;
+    QString profilePath;
+    mutable QMutex mutex;
+    std::unique_ptr<QThreadPool> methodPool;
+    std::unique_ptr<QThreadPool> taskPool;
+    int registrationCounter = 0;
+    KTMethodState *favouritesState = nullptr;
+    KTMethodState *autoTopState = nullptr;
+    bool baccarat = false;
+    bool suspended = false;
+};
+
+// ---------------------------------------------------------------------------
+// Items to play and money (engine mutex held)
+
+QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgressions)
+{
+    if (suspended)
+        result = -1;
+    const bool settling = result >= 0;
+
+    struct Group {
+        int itemCount = 0;
+        bool won = false;
+    };
+    std::map<KTBetItemID, int64_t> units; // ascending identifiers
+    std::map<int, Group> groups;          // by item type
+    QSet<int> selectedNumbers;
+    QList<int> favouriteNumbers;
+
+    KTMontante *csMontante = montantes.current(int(KTMethodType::cs));
+    const bool csPerMethod = csMontante && csMontante->perMethod();
+    const unsigned playFlags = config.playFlags();
+
+    for (KTMethodState *state : std::as_const(states)) {
+        QMutexLocker locker(&state->method()->mutex());
+        if (!state->active())
+            continue;
+        if (state == favouritesState) {
+            favouriteNumbers = state->method()->numbers();
+        } else {
+            const unsigned bits = state->visibilityMask() | (state->isInBlock(-1) ? 8u : 0u)
+                                  | (state->isDominant(-1) ? 16u : 0u);
+            if ((bits & playFlags) != playFlags)
+                continue;
+        }
+
+        const KTMethod *method = state->method();
+        QList<KTBetItemID> items;
+        if (state->isPlein()) {
+            for (int n : method->numbers())
+                items.append(KTBetItemID(n));
+        } else {
+            items = method->items();
+        }
+        items.removeIf([seen = QSet<KTBetItemID>()](KTBetItemID id) mutable {
+            const bool repeated = seen.contains(id);
+            seen.insert(id);
+            return repeated;
+        });
+        if (state->addZero() && !items.isEmpty() && !items.contains(KTBetItemID::N0))
+            items.append(KTBetItemID::N0);
+
+        for (KTBetItemID id : std::as_const(items)) {
+            const KTBetItem *item = findBetItemIfKnown(id);
+            if (!item)
+                continue;
+            int64_t u = 1;
+            if (item->type == KTMethodType::cs && csPerMethod) {
+                u = csMontante->nextStake(1, method);
+                if (settling && !neutralFor(*state, result))
+                    csMontante->recordResult(int(u), item->numbers.contains(result), 1, method);
+            }
+            const auto [entry, added] = units.try_emplace(id, u);
+            if (!added) {
+                if (item->type == KTMethodType::plein)
+                    continue; // a straight number is staked once
+                entry->second += u;
+            }
+            Group &group = groups[int(item->type)];
+            ++group.itemCount;
+            group.won = group.won || (settling && item->numbers.contains(result));
+        }
+        if (method->centreNumber() != -1)
+            selectedNumbers.insert(method->centreNumber());
+    }
+
+    std::map<int, int64_t> multipliers;
+    QSet<int> recoveringTypes;
+    for (const auto &[type, group] : groups) {
+        KTMontante *montante = montantes.current(type);
+        int64_t multiplier = 1;
+        if (montante) {
+            if (resetProgressions)
+                montante->reset();
+            if (montante->inRecovery())
+                recoveringTypes.insert(type);
+            if (!montante->perMethod()) {
+                multiplier = montante->nextStake(group.itemCount);
+                if (settling)
+                    montante->recordResult(int(multiplier), group.won, group.itemCount);
+            }
+        }
+        multipliers[type] = multiplier;
+    }
+
+    if (financial.csConfig.diff0)
+        netOppositeChances(units);
+
+    QList<KTItemToPlay> toPlay;
+    int64_t mise = 0;
+    for (const auto &[id, u] : units) {
+        const KTBetItem &item = findBetItem(id);
+        const int type = int(item.type);
+        const int64_t amount =
+            saturatedProduct(saturatedProduct(u, financial.configFor(item.type).jeton), multipliers[type]);
+        KTItemToPlay entry{id, saturated(amount), 0};
+        const int asNumber = int(id);
+        if (asNumber >= 0 && asNumber <= 36) {
+            if (selectedNumbers.contains(asNumber))
+                entry.flags |= KTItemToPlay::Selected;
+            if (favouriteNumbers.contains(asNumber))
+                entry.flags |= KTItemToPlay::Favourite;
+        }
+        if (entry.stake > 0) {
+            if (suspended)
+                entry.flags |= KTItemToPlay::Suspended;
+            if (recoveringTypes.contains(type))
+                entry.flags |= KTItemToPlay::Recovery;
+        }
+        mise += entry.stake;
+        toPlay.append(entry);
+    }
+    financial.mise = suspended ? 0 : saturated(mise);
+    return toPlay;
+}
+
+void KTEngine::Private::recomputeItemsToPlay(const QList<int> &results)
+{
+    if (autoTopState && activeState(autoTopState))
+        autoTopState->refreshItems(snapshot(results));
+    collectItems(-1, false);
+}
+
+void KTEngine::Private::settleSpin(int result)
+{
+    const QList<KTItemToPlay> items = collectItems(result, false);
+    const int mise = financial.mise;
+    int64_t newCapital = financial.capital;
+    if (!suspended) {
+        for (const KTItemToPlay &item : items) {
+            const KTBetItem &betItem = findBetItem(item.id);
+            if (betItem.numbers.contains(result))
+                newCapital += int64_t(item.stake) * betItem.payout / 100;
+            else
+                newCapital -= item.stake;
+        }
+    }
+
+    const int capital = saturated(newCapital);
+    if (capital != financial.capital) {
+        if (capital > financial.capital) {
+            // After a gain the chips return to their origin, and progressions set
+            // to stop on profit start again.
+            static constexpr KTMethodType order[] = {KTMethodType::plein, KTMethodType::cs,     KTMethodType::col,
+                                                     KTMethodType::douz,  KTMethodType::sixain, KTMethodType::trans,
+                                                     KTMethodType::cheval, KTMethodType::carre};
+            for (KTMethodType type : order) {
+                KTMethodeTypeConfig &typeConfig = financial.configFor(type);
+                const bool hasStopProfit = type == KTMethodType::cs || type == KTMethodType::col
+                                           || type == KTMethodType::douz || type == KTMethodType::sixain
+                                           || type == KTMethodType::trans;
+                if (hasStopProfit && typeConfig.stopProfit) {
+                    if (KTMontante *montante = montantes.current(int(type)))
+                        montante->reset();
+                }
+                typeConfig.jeton = typeConfig.jetonOrigine;
+            }
+        }
+        const int previous = financial.capital;
+        financial.capital = capital;
+        financial.capitalMin = std::min(financial.capitalMin, capital);
+        financial.capitalMax = std::max(financial.capitalMax, capital);
+        if (capital > previous)
+            ++stats.betWinCount;
+        else
+            ++stats.betLossCount;
+
+        const int profit = saturated(int64_t(capital) - financial.capitalOrigine);
+        const auto pending = [this](KTNotificationType type) {
+            return std::any_of(notifications.cbegin(), notifications.cend(),
+                               [type](const KTNotification &n) { return n.type == type; });
+        };
+        if (profit >= financial.takeProfit && !pending(KTNotificationType::TakeProfit))
+            notifications.append(KTNotification::takeProfit(profit));
+        const int loss = saturated(int64_t(capital) - mise - financial.capitalOrigine);
+        if (financial.stopLoss >= loss && !pending(KTNotificationType::StopLoss))
+            notifications.append(KTNotification::stopLoss(loss));
+        stats.recordProfit(mise, profit);
+    }
+    stats.betTotal = saturated(int64_t(stats.betTotal) + mise);
+    stats.betMax = std::max(stats.betMax, mise);
+}
+
+void KTEngine::Private::resetMoney()
+{
+    stats = KTFinancialStats();
+    financial.capital = financial.capitalOrigine;
+    financial.capitalMin = financial.capitalMax = financial.capital;
+    notifications.clear();
+    montantes.resetAll();
+}
+
+// ---------------------------------------------------------------------------
+// Construction and jobs
+
+KTEngine::KTEngine(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(this))
+{
+    KTEngine *none = nullptr;
+    processEngine.compare_exchange_strong(none, this);
+}
+
+KTEngine::~KTEngine()
+{
+    if (d->taskPool) {
+        d->taskPool->clear();
+        d->taskPool->waitForDone(-1);
+    }
+    if (d->methodPool) {
+        d->methodPool->clear();
+        d->methodPool->waitForDone(-1);
+    }
+    KTEngine *self = this;
+    processEngine.compare_exchange_strong(self, nullptr);
+}
+
+KTEngine *KTEngine::findEngine(const QObject *object)
+{
+    const QObject *root = object;
+    while (root && root->parent())
+        root = root->parent();
+    if (root) {
+        if (auto *provider = qobject_cast<IEngineProvider *>(const_cast<QObject *>(root)))
+            return provider->engine();
+    }
+    return processEngine.load();
+}
+
+bool KTEngine::isBaccarat() const
+{
+    return d->baccarat;
+}
+
+void KTEngine::setConcurrent(bool on)
+{
+    if (on) {
+        if (!d->methodPool) {
+            d->methodPool = std::make_unique<QThreadPool>();
+            d->methodPool->setMaxThreadCount(4);
+        }
+        if (!d->taskPool) {
+            d->taskPool = std::make_unique<QThreadPool>();
+            d->taskPool->setMaxThreadCount(1);
+        }
+        m_concurrent = true;
+        return;
+    }
+    m_concurrent = false;
+    if (d->taskPool)
+        d->taskPool->waitForDone(-1);
+    if (d->methodPool)
+        d->methodPool->waitForDone(-1);
+    d->taskPool.reset();
+    d->methodPool.reset();
+}
+
+QFuture<void> KTEngine::runTask(std::function<void()> job)
+{
+    if (!m_concurrent || !d->taskPool) {
+        job();
+        return readyFuture();
+    }
+    // The future is tied to a promise, not to the queued runnable: waiting on it
+    // must not pull the job out of the queue and run it ahead of earlier ones.
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    d->taskPool->start([promise, job = std::move(job)] {
+        const int number = jobCounter++;
+        qDebug().noquote() << QStringLiteral("RUNNING %1").arg(number);
+        job();
+        qDebug().noquote() << QStringLiteral("DONE %1").arg(number);
+        promise->finish();
+    });
+    return future;
+}
+
+QFuture<void> KTEngine::applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock)
+{
+    const QList<KTMethodState *> states = methodStates();
+    if (m_concurrent && d->methodPool)
+        return QFuture<void>(QtConcurrent::mapped(d->methodPool.get(), states, std::move(function)));
+
+    std::optional<QMutexLocker<QMutex>> locker;
+    if (holdLock)
+        locker.emplace(&d->mutex);
+    for (KTMethodState *state : states)
+        function(state);
+    return readyFuture();
+}
+
+void KTEngine::applyToAll(const std::function<void(KTMethodState *)> &function)
+{
+    applyMethods(
+        [&function](KTMethodState *state) {
+            function(state);
+            return false;
+        },
+        false)
+        .waitForFinished();
+}
+
+void KTEngine::clearStateCaches()
+{
+    for (KTMethodState *state : methodStates()) {
+        QMutexLocker locker(&state->method()->mutex());
+        state->clearCache();
+    }
+}
+
+QFuture<void> KTEngine::playValue(int value)
+{
+    return runTask([this, value] { playValueInternal(value, true); });
+}
+
+QFuture<void> KTEngine::playValues(const QList<int> &values)
+{
+    return QtConcurrent::run([this, values](QPromise<void> &promise) {
+        const qsizetype notificationsBefore = notifications().size();
+        promise.setProgressRange(0, int(values.size()));
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (promise.isCanceled())
+                break;
+            const int value = values[i];
+            runTask([this, value] { playValueInternal(value, false); }).waitForFinished();
+            promise.setProgressValue(int(i + 1));
+        }
+        Q_EMIT playedValuesChanged();
+        Q_EMIT itemsToPlayChanged();
+        clearStateCaches();
+        Q_EMIT methodStatesChanged();
+        if (notifications().size() != notificationsBefore)
+            Q_EMIT notificationsChanged();
+    });
+}
+
+QFuture<void> KTEngine::cancelPlay()
+{
+    return runTask([this] { cancelPlayInternal(); });
+}
+
+QFuture<void> KTEngine::truncatePlayedItems(int count)
+{
+    if (count < 0)
+        count = engineConfig().truncateCount;
+    return runTask([this, count] { truncateInternal(count); });
+}
+
+QFuture<void> KTEngine::restart(bool resetMoney, bool clearResults)
+{
+    return runTask([this, resetMoney, clearResults] { restartInternal(resetMoney, clearResults); });
+}
+
+void KTEngine::playValueInternal(int value, bool notify)
+{
+    KTGameSnapshot game;
+    bool notificationsAdded = false;
+    {
+        QMutexLocker locker(&d->mutex);
+        const int64_t moneyInPlay = std::abs(int64_t(d->financial.capital)) + std::abs(int64_t(d->financial.mise));
+        if (m_playedValues.size() >= maxPlayedValues || moneyInPlay > maxMoneyInPlay) {
+            qWarning("Reach max play limits");
+            return;
+        }
+        const qsizetype notificationsBefore = d->notifications.size();
+        d->settleSpin(value);
+        m_playedValues.append(value);
+        notificationsAdded = d->notifications.size() != notificationsBefore;
+        game = d->snapshot(m_playedValues);
+    }
+    if (notify) {
+        Q_EMIT playedValuesChanged();
+        if (notificationsAdded)
+            Q_EMIT notificationsChanged();
+    }
+
+    const bool activeOnly = m_activeOnly;
+    applyMethods(
+        [&](KTMethodState *state) {
+            if (isAutomatic(state) || (activeOnly && !activeState(state)))
+                return true;
+            state->addResult(value, -1, game);
+            return false;
+        },
+        false)
+        .waitForFinished();
+    // Automatic methods read the others' fresh statistics, so they come last.
+    for (KTMethodState *state : std::as_const(game.states)) {
+        if (isAutomatic(state) && !(activeOnly && !activeState(state)))
+            state->addResult(value, -1, game);
+    }
+
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    if (notify) {
+        Q_EMIT itemsToPlayChanged();
+        clearStateCaches();
+        Q_EMIT methodStatesChanged();
+    }
+}
+
+void KTEngine::cancelPlayInternal()
+{
+    int value = 0;
+    KTGameSnapshot game;
+    {
+        QMutexLocker locker(&d->mutex);
+        if (m_playedValues.isEmpty())
+            return;
+        value = m_playedValues.takeLast();
+        game = d->snapshot(m_playedValues);
+    }
+    Q_EMIT playedValuesChanged();
+
+    applyToAll([&](KTMethodState *state) {
+        if (!isAutomatic(state))
+            state->removeResult(value, game);
+    });
+    for (KTMethodState *state : std::as_const(game.states)) {
+        if (isAutomatic(state))
+            state->removeResult(value, game);
+    }
+
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+}
+
+void KTEngine::replayFrom(const QList<int> &kept)
+{
+    const QList<KTMethodState *> states = methodStates();
+    const KTGameSnapshot empty{{}, states};
+    applyToAll([&](KTMethodState *state) { state->rebuild(false, empty); });
+
+    const KTGameSnapshot game{kept, states};
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const int value = kept[i];
+        const int index = int(i);
+        applyToAll([&](KTMethodState *state) {
+            if (!isAutomatic(state))
+                state->addResult(value, index, game);
+        });
+        for (KTMethodState *state : states) {
+            if (isAutomatic(state))
+                state->addResult(value, index, game);
+        }
+    }
+
+    Q_EMIT playedValuesChanged();
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+}
+
+void KTEngine::truncateInternal(int count)
+{
+    QList<int> kept;
+    {
+        QMutexLocker locker(&d->mutex);
+        if (m_playedValues.isEmpty() || count >= m_playedValues.size())
+            return;
+        m_playedValues.remove(0, m_playedValues.size() - std::max(count, 0));
+        kept = m_playedValues;
+    }
+    Q_EMIT playedValuesChanged();
+    replayFrom(kept);
+}
+
+void KTEngine::restartInternal(bool resetMoney, bool clearResults)
+{
+    QList<KTMethodState *> states;
+    KTMethodState *favourites = nullptr;
+    {
+        QMutexLocker locker(&d->mutex);
+        if (clearResults)
+            m_playedValues.clear();
+        if (resetMoney)
+            d->resetMoney();
+        states = d->states;
+        favourites = d->favouritesState;
+    }
+    // The engine mutex is not held while the methods run.
+    if (clearResults) {
+        const KTGameSnapshot empty{{}, states};
+        applyToAll([&](KTMethodState *state) { state->rebuild(state != favourites, empty); });
+    }
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT playedValuesChanged();
+    Q_EMIT itemsToPlayChanged();
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+    Q_EMIT notificationsChanged();
+}
+
+// ---------------------------------------------------------------------------
+// States
+
+QList<int> KTEngine::playedValues() const
+{
+    QMutexLocker locker(&d->mutex);
+    return m_playedValues;
+}
+
+void KTEngine::addMethodState(std::unique_ptr<KTMethodState> state)
+{
+    QMutexLocker locker(&d->mutex);
+    KTMethodState *added = state.get();
+    KTMethod *method = added->method();
+    method->setMethodId(d->registrationCounter++);
+    added->setShortTermCount(d->config.shortTermCount);
+    added->setSignalMask(d->config.signalMaskOf());
+    added->setEcartNotif(method->ecartNotif());
+    added->setNbBlockDom(method->maxDomBlocks());
+    if (method->name() == QLatin1String("Favoris"))
+        d->favouritesState = added;
+    else if (method->name() == QLatin1String("AUTO Top"))
+        d->autoTopState = added;
+    if (method->isUserMethod())
+        added->setAddZero(d->financial.persoConfig.addZero);
+    d->states.append(added);
+    d->stateById.insert(method->methodId(), added);
+    d->ownedStates.push_back(std::move(state));
+}
+
+KTMethodState *KTEngine::stateById(int methodId) const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->stateById.value(methodId, nullptr);
+}
+
+QList<KTMethodState *> KTEngine::methodStates() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->states;
+}
+
+template<typename Change>
+void KTEngine::changeState(int methodId, Change &&change)
+{
+    KTMethodState *state = stateById(methodId);
+    if (!state || !change(*state))
+        return;
+    lockedRead(state, [](const KTMethodState &s) {
+        s.clearCache();
+        return 0;
+    });
+    Q_EMIT methodStateChanged(methodId);
+}
+
+void KTEngine::setMethodActive(int methodId, bool on)
+{
+    KTMethodState *state = stateById(methodId);
+    if (!state || activeState(state) == on)
+        return;
+    state->setActive(on);
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    changeState(methodId, [](KTMethodState &) { return true; });
+    Q_EMIT itemsToPlayChanged();
+}
+
+void KTEngine::setMethodVisibility(int methodId, unsigned bits, bool on)
+{
+    const auto maskOf = [](const KTMethodState *s) {
+        return lockedRead(s, [](const KTMethodState &state) { return state.visibilityMask(); });
+    };
+    bool changed = false;
+    changeState(methodId, [&](KTMethodState &state) {
+        const unsigned before = maskOf(&state);
+        state.setVisibility(bits, on);
+        changed = maskOf(&state) != before;
+        return changed;
+    });
+    if (!changed)
+        return;
+    if (bits == KTMethodState::VisibleSplit) {
+        // At most two methods in split mode: this one and the first other one.
+        bool keptOne = false;
+        for (KTMethodState *other : methodStates()) {
+            if (other->method()->methodId() == methodId || !(maskOf(other) & KTMethodState::VisibleSplit))
+                continue;
+            if (!keptOne) {
+                keptOne = true;
+                continue;
+            }
+            changeState(other->method()->methodId(), [](KTMethodState &s) {
+                s.setVisibility(KTMethodState::VisibleSplit, false);
+                return true;
+            });
+        }
+    }
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+}
+
+void KTEngine::setCustomBlockMin(int methodId, int gap)
+{
+    changeState(methodId, [gap](KTMethodState &state) {
+        const auto [min, max] = lockedRead(&state, [](const KTMethodState &s) {
+            return std::pair(s.customBlockMin(), s.customBlockMax());
+        });
+        if (min == gap && max >= gap)
+            return false;
+        state.setCustomBlockMin(gap);
+        if (max < gap)
+            state.setCustomBlockMax(gap);
+        return true;
+    });
+}
+
+void KTEngine::setCustomBlockMax(int methodId, int gap)
+{
+    changeState(methodId, [gap](KTMethodState &state) {
+        const auto [min, max] = lockedRead(&state, [](const KTMethodState &s) {
+            return std::pair(s.customBlockMin(), s.customBlockMax());
+        });
+        if (max == gap && min <= gap)
+            return false;
+        state.setCustomBlockMax(gap);
+        if (gap < min)
+            state.setCustomBlockMin(gap);
+        return true;
+    });
+}
+
+void KTEngine::setUseCustomBlock(int methodId, bool on)
+{
+    changeState(methodId, [on](KTMethodState &state) {
+        if (lockedRead(&state, [](const KTMethodState &s) { return s.useCustomBlock(); }) == on)
+            return false;
+        state.setUseCustomBlock(on);
+        return true;
+    });
+}
+
+void KTEngine::setUseNotif(int methodId, bool on)
+{
+    changeState(methodId, [on](KTMethodState &state) {
+        if (lockedRead(&state, [](const KTMethodState &s) { return s.useNotif(); }) == on)
+            return false;
+        state.setUseNotif(on);
+        return true;
+    });
+}
+
+void KTEngine::setEcartNotif(int methodId, int gap)
+{
+    changeState(methodId, [gap](KTMethodState &state) {
+        const int value = gap < 0 ? state.method()->ecartNotif() : gap;
+        if (lockedRead(&state, [](const KTMethodState &s) { return s.ecartNotif(); }) == value)
+            return false;
+        state.setEcartNotif(value);
+        return true;
+    });
+}
+
+void KTEngine::setNbBlockDom(int methodId, int count)
+{
+    changeState(methodId, [count](KTMethodState &state) {
+        const int value = count < 0 ? state.method()->maxDomBlocks() : count;
+        if (lockedRead(&state, [](const KTMethodState &s) { return s.nbBlockDom(); }) == value)
+            return false;
+        state.setNbBlockDom(value);
+        return true;
+    });
+}
+
+void KTEngine::setMethodParameters(int methodId, const QList<KTMethodParameter> &parameters)
+{
+    KTMethodState *state = stateById(methodId);
+    if (!state)
+        return;
+    {
+        QMutexLocker locker(&state->method()->mutex());
+        auto *adjustable = dynamic_cast<KTMethodParameterInterface *>(state->method());
+        if (!adjustable)
+            return;
+        adjustable->setParameters(parameters);
+    }
+    const KTGameSnapshot game{playedValues(), methodStates()};
+    state->refreshItems(game);
+    if (!isAutomatic(state)) {
+        for (KTMethodState *other : game.states) {
+            if (isAutomatic(other))
+                other->refreshItems(game);
+        }
+    }
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    changeState(methodId, [](KTMethodState &) { return true; });
+    Q_EMIT itemsToPlayChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Play settings
+
+bool KTEngine::suspended() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->suspended;
+}
+
+void KTEngine::setSuspended(bool on)
+{
+    {
+        QMutexLocker locker(&d->mutex);
+        if (d->suspended != on) {
+            d->suspended = on;
+            d->recomputeItemsToPlay(m_playedValues);
+        }
+    }
+    Q_EMIT itemsToPlayChanged();
+}
+
+QList<KTItemToPlay> KTEngine::itemsToPlay()
+{
+    QMutexLocker locker(&d->mutex);
+    return d->collectItems(-1, false);
+}
+
+void KTEngine::resetProgressions()
+{
+    {
+        QMutexLocker locker(&d->mutex);
+        d->collectItems(-1, true);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+}
+
+void KTEngine::resetStatistics()
+{
+    {
+        QMutexLocker locker(&d->mutex);
+        d->stats = KTFinancialStats();
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+}
+
+KTEngineConfig KTEngine::engineConfig() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->config;
+}
+
+void KTEngine::setEngineConfig(const KTEngineConfig &config)
+{
+    bool statesChanged = false;
+    {
+        QMutexLocker locker(&d->mutex);
+        KTEngineConfig &current = d->config;
+        if (config.shortTermCount != current.shortTermCount) {
+            current.shortTermCount = config.shortTermCount;
+            for (KTMethodState *state : std::as_const(d->states))
+                state->setShortTermCount(config.shortTermCount);
+            statesChanged = true;
+        }
+        if (!config.sameSignals(current)) {
+            current.signalDouble0 = config.signalDouble0;
+            current.signalBlocks = config.signalBlocks;
+            current.signalEcartMax = config.signalEcartMax;
+            current.signalTendanceBack = config.signalTendanceBack;
+            current.signalBlocDominant = config.signalBlocDominant;
+            current.signalBlocDominantConfirme = config.signalBlocDominantConfirme;
+            current.compteurME = config.compteurME;
+            current.signalScores = config.signalScores;
+            for (KTMethodState *state : std::as_const(d->states))
+                state->setSignalMask(current.signalMaskOf());
+            statesChanged = true;
+        }
+        current.truncateCount = config.truncateCount;
+        if (config.playFlags() != current.playFlags()) {
+            current.playInBlock = config.playInBlock;
+            current.playInBlockDom = config.playInBlockDom;
+            current.playQuick = config.playQuick;
+            current.playSplit = config.playSplit;
+        }
+        current.smartQuickMode = config.smartQuickMode;
+        current.smartQuickModeIsolate = config.smartQuickModeIsolate;
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    if (statesChanged) {
+        clearStateCaches();
+        Q_EMIT methodStatesChanged();
+    }
+    Q_EMIT itemsToPlayChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Money
+
+KTFinancial KTEngine::financial() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->financial;
+}
+
+void KTEngine::setFinancial(const KTFinancial &config)
+{
+    bool statesChanged = false;
+    {
+        QMutexLocker locker(&d->mutex);
+        KTFinancial &current = d->financial;
+        const auto methodFlags = [](const KTFinancial &f) {
+            QList<bool> flags;
+            for (const KTMethodeTypeConfig *c : {&f.csConfig, &f.colConfig, &f.douzConfig, &f.sixtConfig, &f.transConfig})
+                flags << c->modeNum << c->addZero;
+            return flags << f.persoConfig.addZero;
+        };
+        const bool flagsChanged = methodFlags(config) != methodFlags(current);
+
+        // Capital, extremes and stake belong to the engine.
+        KTFinancial updated = config;
+        updated.capital = current.capital;
+        updated.capitalMin = current.capitalMin;
+        updated.capitalMax = current.capitalMax;
+        updated.mise = current.mise;
+        current = updated;
+
+        if (flagsChanged) {
+            for (KTMethodState *state : std::as_const(d->states)) {
+                const KTMethod *method = state->method();
+                const auto [plein, zero] = lockedRead(state, [](const KTMethodState &s) {
+                    return std::pair(s.isPlein(), s.addZero());
+                });
+                const int type = method->type();
+                if (type != int(KTMethodType::plein) && type != int(KTMethodType::automatic)) {
+                    const KTMethodeTypeConfig &typeConfig = current.configFor(KTMethodType(type));
+                    const bool wantZero = typeConfig.modeNum && typeConfig.addZero;
+                    if (plein != typeConfig.modeNum || zero != wantZero) {
+                        state->setIsPlein(typeConfig.modeNum);
+                        state->setAddZero(wantZero);
+                        statesChanged = true;
+                    }
+                } else if (method->isUserMethod() && zero != current.persoConfig.addZero) {
+                    state->setAddZero(current.persoConfig.addZero);
+                    statesChanged = true;
+                }
+            }
+        }
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    if (statesChanged) {
+        // What a method had on the table changed: its record is rebuilt from the results.
+        runTask([this] { replayFrom(playedValues()); });
+    }
+    Q_EMIT itemsToPlayChanged();
+}
+
+KTFinancialStats KTEngine::financialStats() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->stats;
+}
+
+QList<KTNotification> KTEngine::notifications() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->notifications;
+}
+
+// ---------------------------------------------------------------------------
+// Progressions
+
+KTMontante *KTEngine::addMontante(int type, std::unique_ptr<KTMontante> montante)
+{
+    QMutexLocker locker(&d->mutex);
+    return d->montantes.addMontante(type, std::move(montante));
+}
+
+KTMontante *KTEngine::currentMontante(int type) const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->montantes.current(type);
+}
+
+KTMontante *KTEngine::montanteById(int type, int montanteId) const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->montantes.byId(type, montanteId);
+}
+
+bool KTEngine::selectMontanteByName(int type, const QString &name)
+{
+    QMutexLocker locker(&d->mutex);
+    return d->montantes.selectByName(type, name);
+}
+
+bool KTEngine::selectMontanteById(int type, int montanteId)
+{
+    {
+        QMutexLocker locker(&d->mutex);
+        if (!d->montantes.selectById(type, montanteId))
+            return false;
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+    return true;
+}
+
+void KTEngine::removeUserMontantes(bool userDefined)
+{
+    QMutexLocker locker(&d->mutex);
+    d->montantes.removeUserDefined(userDefined);
+}
+
+bool KTEngine::removeUserMontante(int montanteId)
+{
+    QMutexLocker locker(&d->mutex);
+    return d->montantes.removeUserMontante(montanteId);
+}
+
+QList<KTMethodParameter> KTEngine::montanteParameters(int montanteId) const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->montantes.parameters(montanteId);
+}
+
+QList<KTMethodParameter> KTEngine::montanteState(int montanteId) const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->montantes.state(montanteId);
+}
+
+} // namespace KT

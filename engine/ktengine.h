@@ -1,0 +1,159 @@
+#pragma once
+
+#include "ktengineconfig.h"
+#include "ktenums.h"
+#include "ktfinancial.h"
+#include "ktmethodinterfaces.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace KT {
+
+class KTEngine;
+class KTMethodState;
+class KTMontante;
+
+/// An object at the root of an object tree that hands out the engine to use.
+class IEngineProvider
+{
+public:
+    virtual ~IEngineProvider() = default;
+    virtual KTEngine *engine() const = 0;
+};
+
+/// One item to play with its stake (hundredths) and flags.
+struct KTItemToPlay {
+    enum Flag : int {
+        Selected = 2,   // the item is a number that a playing method has selected
+        Favourite = 4,  // the active favourites method covers the item as a number
+        Suspended = 8,  // play is suspended (positive stakes only)
+        Recovery = 16,  // the type's progression is winning back a deficit (positive stakes only)
+    };
+
+    KTBetItemID id = KTBetItemID::none;
+    int stake = 0;
+    int flags = 0;
+
+    friend bool operator==(const KTItemToPlay &, const KTItemToPlay &) = default;
+};
+
+/// The game: results, method states, configuration, money, progressions and
+/// notifications. Every change of the game is a job on a single-thread queue;
+/// inside a job the methods are evaluated in parallel on a method pool.
+class KTEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxPlayedValues = 10000;
+    static constexpr int64_t maxMoneyInPlay = 100000000;
+
+    explicit KTEngine(QObject *parent = nullptr);
+    ~KTEngine() override;
+
+    KTEngine(const KTEngine &) = delete;
+    KTEngine &operator=(const KTEngine &) = delete;
+
+    /// The engine of the root object's IEngineProvider, else the process-wide engine.
+    static KTEngine *findEngine(const QObject *object);
+
+    // --- game changes, each a job on the task queue ----------------------
+    QFuture<void> playValue(int value);
+    /// Plays a list of results on the global pool; reports progress and stops when cancelled.
+    QFuture<void> playValues(const QList<int> &values);
+    /// Withdraws the newest result.
+    QFuture<void> cancelPlay();
+    /// Keeps the newest count results; a negative count stands for truncateCount.
+    QFuture<void> truncatePlayedItems(int count);
+    QFuture<void> restart(bool resetMoney, bool clearResults);
+    QFuture<void> runTask(std::function<void()> job);
+    QFuture<void> applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock);
+
+    void setConcurrent(bool on);
+    bool concurrent() const { return m_concurrent; }
+    bool activeOnly() const { return m_activeOnly; }
+    void setActiveOnly(bool on) { m_activeOnly = on; }
+    bool isBaccarat() const;
+
+    // --- results and states ----------------------------------------------
+    QList<int> playedValues() const;
+    /// Takes ownership; numbers the method in registration order.
+    void addMethodState(std::unique_ptr<KTMethodState> state);
+    KTMethodState *stateById(int methodId) const;
+    QList<KTMethodState *> methodStates() const;
+
+    // --- per-method settings ---------------------------------------------
+    void setMethodActive(int methodId, bool on);
+    void setMethodVisibility(int methodId, unsigned bits, bool on);
+    void setCustomBlockMin(int methodId, int gap);
+    void setCustomBlockMax(int methodId, int gap);
+    void setUseCustomBlock(int methodId, bool on);
+    void setUseNotif(int methodId, bool on);
+    /// A negative gap restores the method's default.
+    void setEcartNotif(int methodId, int gap);
+    /// A negative count restores the method's default.
+    void setNbBlockDom(int methodId, int count);
+    void setMethodParameters(int methodId, const QList<KTMethodParameter> &parameters);
+
+    // --- play ----------------------------------------------------------
+    bool suspended() const;
+    void setSuspended(bool on);
+    QList<KTItemToPlay> itemsToPlay();
+    void resetProgressions();
+    void resetStatistics();
+
+    KTEngineConfig engineConfig() const;
+    void setEngineConfig(const KTEngineConfig &config);
+
+    // --- money -----------------------------------------------------------
+    KTFinancial financial() const;
+    void setFinancial(const KTFinancial &config);
+    KTFinancialStats financialStats() const;
+    QList<KTNotification> notifications() const;
+
+    // --- progressions ----------------------------------------------------
+    KTMontante *addMontante(int type, std::unique_ptr<KTMontante> montante);
+    KTMontante *currentMontante(int type) const;
+    KTMontante *montanteById(int type, int montanteId) const;
+    bool selectMontanteByName(int type, const QString &name);
+    /// Makes the progression current, then recomputes the items to play.
+    bool selectMontanteById(int type, int montanteId);
+    void removeUserMontantes(bool userDefined);
+    bool removeUserMontante(int montanteId);
+    QList<KTMethodParameter> montanteParameters(int montanteId) const;
+    QList<KTMethodParameter> montanteState(int montanteId) const;
+
+Q_SIGNALS:
+    void playedValuesChanged();
+    void itemsToPlayChanged();
+    void methodStatesChanged();
+    void methodStateChanged(int idx);
+    void notificationsChanged();
+
+private:
+    struct Private;
+
+    void playValueInternal(int value, bool notify);
+    void cancelPlayInternal();
+    void replayFrom(const QList<int> &kept);
+    void truncateInternal(int count);
+    void restartInternal(bool resetMoney, bool clearResults);
+    void applyToAll(const std::function<void(KTMethodState *)> &function);
+    void clearStateCaches();
+    template<typename Change>
+    void changeState(int methodId, Change &&change);
+
+    QList<int> m_playedValues;
+    std::unique_ptr<Private> d;
+    bool m_activeOnly = false;
+    bool m_concurrent = false;
+};
+
+} // namespace KT
+
+Q_DECLARE_INTERFACE(KT::IEngineProvider, "IEngineProvider")

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ktmontante.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace KT {
+
+/// The progressions of each method type, the current one of each type and the
+/// numbering counter. Callers hold the engine's lock.
+class KTMontanteRegistry
+{
+public:
+    using List = std::vector<std::unique_ptr<KTMontante>>;
+
+    /// Numbers the progression if it has no number yet and appends it to its
+    /// type's list; the first of a type becomes current.
+    KTMontante *addMontante(int type, std::unique_ptr<KTMontante> montante);
+    KTMontante *current(int type) const;
+    KTMontante *byId(int type, int montanteId) const;
+    const List &montantes(int type) const;
+    /// The types that have a list, ascending.
+    QList<int> types() const;
+
+    /// The first progression of the type named name becomes current; false when none matches.
+    bool selectByName(int type, const QString &name);
+    /// The progression of the type numbered montanteId becomes current; false when none matches.
+    bool selectById(int type, int montanteId);
+
+    /// Takes every progression whose isUserDefined() equals userDefined out of every list.
+    void removeUserDefined(bool userDefined);
+    /// Removes every progression numbered montanteId, when the plein one is user-defined.
+    bool removeUserMontante(int montanteId);
+
+    /// parameters() / state() of the plein progression numbered montanteId, or empty.
+    QList<KTMethodParameter> parameters(int montanteId) const;
+    QList<KTMethodParameter> state(int montanteId) const;
+
+    /// reset() on every registered progression.
+    void resetAll();
+    /// Empties every list; numbering goes on.
+    void clear();
+
+private:
+    template<typename Keep>
+    void removeWhere(Keep &&remove);
+
+    std::map<int, List> m_lists;
+    std::map<int, KTMontante *> m_current;
+    int m_counter = 0;
+};
+
+} // namespace KT

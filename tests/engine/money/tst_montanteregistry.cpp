@@ -1,0 +1,121 @@
+#include "enginefixture.h"
+#include "ktmontanteregistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace KT;
+using namespace KT::Testing;
+
+class TestMontanteRegistry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void flatStake();
+    void numberingAndCurrent();
+    void selection();
+    void removal();
+    void selectByIdRecomputes();
+};
+
+void TestMontanteRegistry::flatStake()
+{
+    KTMontante flat;
+    QCOMPARE(flat.name(), QStringLiteral("Masse égale"));
+    QCOMPARE(flat.montanteId(), -1);
+    QVERIFY(!flat.perMethod());
+    QVERIFY(!flat.isUserDefined());
+    for (int items : {0, 1, 40}) {
+        QCOMPARE(flat.nextStake(items), 1);
+        flat.recordResult(1, false, items);
+    }
+    QCOMPARE(flat.nextStake(3), 1);
+    QVERIFY(flat.parameters().isEmpty());
+}
+
+void TestMontanteRegistry::numberingAndCurrent()
+{
+    KTMontanteRegistry registry;
+    const int plein = int(KTMethodType::plein);
+    const int cs = int(KTMethodType::cs);
+    KTMontante *first = registry.addMontante(plein, std::make_unique<KTMontante>());
+    KTMontante *second = registry.addMontante(plein, std::make_unique<ProbeMontante>(2));
+    auto numbered = std::make_unique<KTMontante>(QStringLiteral("numbered"));
+    numbered->setMontanteId(40);
+    KTMontante *third = registry.addMontante(cs, std::move(numbered));
+    KTMontante *fourth = registry.addMontante(cs, std::make_unique<KTMontante>());
+
+    QCOMPARE(first->montanteId(), 0);
+    QCOMPARE(second->montanteId(), 1);
+    QCOMPARE(third->montanteId(), 40); // kept
+    QCOMPARE(fourth->montanteId(), 2);
+    QCOMPARE(registry.current(plein), first);
+    QCOMPARE(registry.current(cs), third);
+    QCOMPARE(registry.current(int(KTMethodType::douz)), nullptr);
+    QCOMPARE(registry.byId(plein, 1), second);
+    QCOMPARE(registry.byId(cs, 1), nullptr);
+    QCOMPARE(registry.types(), (QList<int>{plein, cs}));
+}
+
+void TestMontanteRegistry::selection()
+{
+    KTMontanteRegistry registry;
+    const int col = int(KTMethodType::col);
+    registry.addMontante(col, std::make_unique<KTMontante>(QStringLiteral("A")));
+    KTMontante *b = registry.addMontante(col, std::make_unique<KTMontante>(QStringLiteral("B")));
+    registry.addMontante(col, std::make_unique<KTMontante>(QStringLiteral("B")));
+
+    QVERIFY(registry.selectByName(col, QStringLiteral("B")));
+    QCOMPARE(registry.current(col), b); // the first of that name
+    QVERIFY(!registry.selectByName(col, QString()));
+    QVERIFY(!registry.selectByName(col, QStringLiteral("C")));
+    QCOMPARE(registry.current(col), b);
+    QVERIFY(registry.selectById(col, 0));
+    QCOMPARE(registry.current(col)->name(), QStringLiteral("A"));
+    QVERIFY(!registry.selectById(col, 99));
+}
+
+void TestMontanteRegistry::removal()
+{
+    KTMontanteRegistry registry;
+    const int plein = int(KTMethodType::plein);
+    const int trans = int(KTMethodType::trans);
+    KTMontante *flat = registry.addMontante(plein, std::make_unique<KTMontante>());
+    KTMontante *user = registry.addMontante(plein, std::make_unique<ProbeMontante>(1, false, true));
+    registry.addMontante(trans, std::make_unique<ProbeMontante>(1, false, true));
+    registry.selectById(plein, user->montanteId());
+
+    QVERIFY(!registry.removeUserMontante(flat->montanteId())); // not user-defined
+    QVERIFY(!registry.removeUserMontante(77));
+    QVERIFY(registry.parameters(77).isEmpty());
+
+    registry.removeUserDefined(true);
+    QCOMPARE(registry.montantes(plein).size(), size_t(1));
+    QCOMPARE(registry.current(plein), flat); // the first remaining one
+    QCOMPARE(registry.current(trans), nullptr);
+
+    KTMontante *again = registry.addMontante(plein, std::make_unique<ProbeMontante>(1, false, true));
+    QVERIFY(registry.removeUserMontante(again->montanteId()));
+    QCOMPARE(registry.montantes(plein).size(), size_t(1));
+}
+
+void TestMontanteRegistry::selectByIdRecomputes()
+{
+    KTEngine engine;
+    addFixedMethod(engine, {KTBetItemID::DZ1}, KTMethodType::douz);
+    const int douz = int(KTMethodType::douz);
+    engine.addMontante(douz, std::make_unique<KTMontante>());
+    KTMontante *triple = engine.addMontante(douz, std::make_unique<ProbeMontante>(3));
+    QCOMPARE(engine.financial().mise, 0); // nothing recomputed yet
+
+    QSignalSpy items(&engine, &KTEngine::itemsToPlayChanged);
+    QVERIFY(engine.selectMontanteById(douz, triple->montanteId()));
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(engine.financial().mise, 30);
+    QVERIFY(!engine.selectMontanteById(douz, 1234));
+    QCOMPARE(items.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestMontanteRegistry)
+#include "tst_montanteregistry.moc"

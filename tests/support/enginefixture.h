@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ktengine.h"
+#include "ktmethodstate.h"
+#include "ktmontante.h"
+
+#include <memory>
+
+namespace KT::Testing {
+
+/// Registers a fixed method (no algorithm) with the engine; returns its identifier.
+inline int addFixedMethod(KTEngine &engine, const QList<KTBetItemID> &items, KTMethodType type,
+                          const QString &name = QStringLiteral("fixed"), bool active = true)
+{
+    auto method = std::make_unique<KTMethod>(name, int(type), int(KTMethodSubType::green1));
+    method->setItems(items);
+    auto state = std::make_unique<KTMethodState>(std::move(method), -1, 0.0);
+    state->setActive(active);
+    KTMethodState *added = state.get();
+    engine.addMethodState(std::move(state));
+    return added->method()->methodId();
+}
+
+/// A progression with a fixed multiplier that counts what it is told.
+class ProbeMontante : public KTMontante
+{
+public:
+    explicit ProbeMontante(int multiplier, bool perMethod = false, bool userDefined = false,
+                           const QString &name = QStringLiteral("probe"))
+        : KTMontante(name, perMethod)
+        , multiplier(multiplier)
+        , userDefined(userDefined)
+    {
+    }
+    int nextStake(int itemCount, const KTMethod *) override
+    {
+        lastItemCount = itemCount;
+        return multiplier;
+    }
+    void recordResult(int, bool won, int, const KTMethod *) override
+    {
+        ++records;
+        wins += won ? 1 : 0;
+    }
+    void reset() override { ++resets; }
+    bool isUserDefined() const override { return userDefined; }
+    bool inRecovery() const override { return recovering; }
+
+    int multiplier;
+    bool userDefined;
+    bool recovering = false;
+    int lastItemCount = 0;
+    int records = 0;
+    int wins = 0;
+    int resets = 0;
+};
+
+inline int stakeOf(const QList<KTItemToPlay> &items, KTBetItemID id)
+{
+    for (const KTItemToPlay &item : items) {
+        if (item.id == id)
+            return item.stake;
+    }
+    return -1;
+}
+
+} // namespace KT::Testing
