@@ -3,8 +3,11 @@
 #include "ktbetitem.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
+#include "montantefile.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QSaveFile>
 #include <QHash>
 #include <QMutexLocker>
 #include <QPromise>
@@ -306,6 +309,7 @@ KTEngine::KTEngine(QObject *parent)
 {
     KTEngine *none = nullptr;
     processEngine.compare_exchange_strong(none, this);
+    d->montantes.reinitialise(d->baccarat);
 }
 
 KTEngine::~KTEngine()
@@ -1049,6 +1053,81 @@ QList<KTMethodParameter> KTEngine::montanteState(int montanteId) const
 {
     QMutexLocker locker(&d->mutex);
     return d->montantes.state(montanteId);
+}
+
+int KTEngine::upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters)
+{
+    QMutexLocker locker(&d->mutex);
+    return d->montantes.upsertUserMontante(montanteId, parameters);
+}
+
+void KTEngine::reinitialiseMontantes()
+{
+    {
+        QMutexLocker locker(&d->mutex);
+        d->montantes.reinitialise(d->baccarat);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+}
+
+QString KTEngine::montantesFile() const
+{
+    // Beside the settings once a settings store is attached; the working directory until then.
+    return QStringLiteral("montantes.dat");
+}
+
+bool KTEngine::loadMontantes(const QString &file, bool clearFirst)
+{
+    std::optional<MontanteFile::Progressions> read;
+    const auto readFrom = [&read](const QString &path) {
+        QFile in(path);
+        if (in.open(QIODevice::ReadOnly))
+            read = MontanteFile::read(in);
+        return read.has_value();
+    };
+    // A damaged player's file is passed over like a missing one: the built-in
+    // progressions are read instead.
+    if (!file.isEmpty())
+        readFrom(file);
+    else if (!readFrom(montantesFile()))
+        readFrom(QStringLiteral(":/data/montantes.dat"));
+    if (!read)
+        return false;
+
+    {
+        QMutexLocker locker(&d->mutex);
+        if (clearFirst)
+            d->montantes.removeUserDefined(true);
+        for (auto &montante : *read)
+            d->montantes.addMontante(int(KTMethodType::plein), std::move(montante));
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+    return true;
+}
+
+bool KTEngine::saveUserMontantes(const QString &file)
+{
+    const QString path = file.isEmpty() ? montantesFile() : file;
+    qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
+    QByteArray bytes;
+    {
+        QMutexLocker locker(&d->mutex);
+        QList<const MontantePerso *> progressions;
+        for (const KTMontante *montante : d->montantes.userMontantes()) {
+            if (auto *perso = dynamic_cast<const MontantePerso *>(montante))
+                progressions.append(perso);
+        }
+        bytes = MontanteFile::encode(progressions);
+    }
+    // Written aside and swapped in whole: a failed save leaves the previous file.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        qWarning().noquote() << QStringLiteral("Cannot write %1: %2").arg(path, out.errorString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace KT

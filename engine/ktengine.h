@@ -127,6 +127,18 @@ public:
     bool removeUserMontante(int montanteId);
     QList<KTMethodParameter> montanteParameters(int montanteId) const;
     QList<KTMethodParameter> montanteState(int montanteId) const;
+    /// Creates (negative number) or updates a user progression; returns its number, or -1.
+    int upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters);
+    /// Destroys every progression and registers the default set of the game.
+    void reinitialiseMontantes();
+    /// Registers the progressions of a montantes file under plein. Without a file:
+    /// the player's file, else the built-in one. clearFirst removes the user
+    /// progressions first. False when nothing could be read.
+    bool loadMontantes(const QString &file = {}, bool clearFirst = false);
+    /// Writes the user progressions; without a file, to the player's file.
+    bool saveUserMontantes(const QString &file = {});
+    /// The player's progressions file.
+    QString montantesFile() const;
 
 Q_SIGNALS:
     void playedValuesChanged();

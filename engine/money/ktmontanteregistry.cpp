@@ -1,6 +1,7 @@
 #include "ktmontanteregistry.h"
 
 #include "ktenums.h"
+#include "montantes.h"
 
 #include <algorithm>
 
@@ -20,7 +21,92 @@ KTMontante *KTMontanteRegistry::addMontante(int type, std::unique_ptr<KTMontante
     m_lists[type].push_back(std::move(montante));
     if (!m_current[type])
         m_current[type] = added;
+
+    if (added->isUserDefined()) {
+        // Units returned per unit staked on a winning item of each bet type.
+        if (auto *perso = dynamic_cast<MontantePerso *>(added))
+            perso->setPayoutFactor(m_baccarat ? 8 : 36);
+        static constexpr std::pair<KTMethodType, int> copies[] = {
+            {KTMethodType::cs, 2},     {KTMethodType::col, 3},   {KTMethodType::douz, 3},
+            {KTMethodType::sixain, 6}, {KTMethodType::trans, 12},
+        };
+        const QList<KTMethodParameter> parameters = added->parameters();
+        for (const auto &[copyType, payout] : copies) {
+            auto copy = std::make_unique<MontantePerso>();
+            copy->setParameters(parameters);
+            copy->setPayoutFactor(payout);
+            copy->setMontanteId(m_counter++);
+            KTMontante *copied = copy.get();
+            m_lists[int(copyType)].push_back(std::move(copy));
+            if (!m_current[int(copyType)])
+                m_current[int(copyType)] = copied;
+        }
+    }
     return added;
+}
+
+void KTMontanteRegistry::reinitialise(bool baccarat)
+{
+    clear();
+    m_baccarat = baccarat;
+    const auto add = [this](KTMethodType type, std::unique_ptr<KTMontante> montante) {
+        addMontante(int(type), std::move(montante));
+    };
+    const QString martingale = QStringLiteral("Martingale classique");
+    const auto flat = [](bool perMethod = false) {
+        return std::make_unique<KTMontante>(KTMontante::flatStakeName(), perMethod);
+    };
+    if (baccarat) {
+        add(KTMethodType::plein, std::make_unique<MartingaleClassique>(martingale, 9, 2));
+        add(KTMethodType::plein, flat());
+        add(KTMethodType::cs, std::make_unique<MontanteCS>(martingale));
+        add(KTMethodType::cs, flat(true));
+        add(KTMethodType::cs, std::make_unique<MartingaleClassique>(QStringLiteral("Martingale classique (commune)"), 2, 2));
+        return;
+    }
+    add(KTMethodType::plein, std::make_unique<MartingaleClassique>(martingale, 36, 2));
+    add(KTMethodType::plein, flat());
+    add(KTMethodType::plein, std::make_unique<Montante7Boules>(QStringLiteral("Montante en 7 Boules")));
+    add(KTMethodType::plein, std::make_unique<Recup3Pertes>(QStringLiteral("Montante récupération en 3 pertes")));
+    add(KTMethodType::cs, std::make_unique<MontanteCS>(martingale));
+    add(KTMethodType::cs, flat(true));
+    static constexpr std::tuple<KTMethodType, int, int> outside[] = {
+        {KTMethodType::col, 3, 1},    {KTMethodType::trans, 12, 1}, {KTMethodType::sixain, 6, 1},
+        {KTMethodType::douz, 3, 1},   {KTMethodType::carre, 9, 2},
+    };
+    for (const auto &[type, payout, target] : outside) {
+        add(type, std::make_unique<MartingaleClassique>(martingale, payout, target));
+        add(type, flat());
+    }
+}
+
+int KTMontanteRegistry::upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters)
+{
+    if (montanteId < 0) {
+        auto created = std::make_unique<MontantePerso>();
+        created->setParameters(parameters);
+        return addMontante(int(KTMethodType::plein), std::move(created))->montanteId();
+    }
+    bool found = false;
+    for (auto &[type, list] : m_lists) {
+        for (auto &montante : list) {
+            if (montante->montanteId() == montanteId) {
+                montante->setParameters(parameters);
+                found = true;
+            }
+        }
+    }
+    return found ? montanteId : -1;
+}
+
+QList<const KTMontante *> KTMontanteRegistry::userMontantes() const
+{
+    QList<const KTMontante *> result;
+    for (const auto &montante : montantes(int(KTMethodType::plein))) {
+        if (montante->isUserDefined())
+            result.append(montante.get());
+    }
+    return result;
 }
 
 KTMontante *KTMontanteRegistry::current(int type) const

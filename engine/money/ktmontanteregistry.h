@@ -16,8 +16,17 @@ public:
     using List = std::vector<std::unique_ptr<KTMontante>>;
 
     /// Numbers the progression if it has no number yet and appends it to its
-    /// type's list; the first of a type becomes current.
+    /// type's list; the first of a type becomes current. A user-defined
+    /// progression also gets a copy, numbered on its own, under each outside
+    /// bet type with that type's payout.
     KTMontante *addMontante(int type, std::unique_ptr<KTMontante> montante);
+    /// Empties every list and registers the default set of the game.
+    void reinitialise(bool baccarat);
+    /// A negative number creates a user progression with these parameters; otherwise
+    /// every progression with that number takes them. Returns the number, or -1.
+    int upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters);
+    /// The user-defined progressions of the plein list, in list order.
+    QList<const KTMontante *> userMontantes() const;
     KTMontante *current(int type) const;
     KTMontante *byId(int type, int montanteId) const;
     const List &montantes(int type) const;
@@ -50,6 +59,7 @@ private:
     std::map<int, List> m_lists;
     std::map<int, KTMontante *> m_current;
     int m_counter = 0;
+    bool m_baccarat = false;
 };
 
 } // namespace KT

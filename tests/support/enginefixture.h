@@ -55,6 +55,24 @@ public:
     int resets = 0;
 };
 
+/// Registers a progression and makes it the current one of its type.
+template<typename Montante>
+Montante *useMontante(KTEngine &engine, KTMethodType type, std::unique_ptr<Montante> montante)
+{
+    Montante *added = montante.get();
+    engine.addMontante(int(type), std::move(montante));
+    engine.selectMontanteById(int(type), added->montanteId());
+    return added;
+}
+
+/// Plays every type at a flat stake.
+inline void useFlatStakes(KTEngine &engine)
+{
+    for (KTMethodType type : {KTMethodType::plein, KTMethodType::cs, KTMethodType::col, KTMethodType::douz,
+                              KTMethodType::sixain, KTMethodType::trans, KTMethodType::carre})
+        engine.selectMontanteByName(int(type), KTMontante::flatStakeName());
+}
+
 inline int stakeOf(const QList<KTItemToPlay> &items, KTBetItemID id)
 {
     for (const KTItemToPlay &item : items) {

@@ -78,9 +78,8 @@ void TestFinancial::stakesWithProgressions()
     addFixedMethod(engine, {KTBetItemID::DZ1, KTBetItemID::DZ2}, KTMethodType::douz);
     addFixedMethod(engine, {KTBetItemID::CS_R}, KTMethodType::cs);
     addFixedMethod(engine, {KTBetItemID::N4}, KTMethodType::plein);
-    auto *dozens = static_cast<ProbeMontante *>(
-        engine.addMontante(int(KTMethodType::douz), std::make_unique<ProbeMontante>(3)));
-    engine.addMontante(int(KTMethodType::cs), std::make_unique<ProbeMontante>(4, true));
+    auto *dozens = useMontante(engine, KTMethodType::douz, std::make_unique<ProbeMontante>(3));
+    useMontante(engine, KTMethodType::cs, std::make_unique<ProbeMontante>(4, true));
     setMoney(engine, [](KTFinancial &m) { m.douzConfig.jeton = 25; });
 
     const QList<KTItemToPlay> items = engine.itemsToPlay();
@@ -189,10 +188,8 @@ void TestFinancial::gainResetsChipsAndProgressions()
 {
     KTEngine engine;
     addFixedMethod(engine, {KTBetItemID::CS_R}, KTMethodType::cs);
-    auto *chances = static_cast<ProbeMontante *>(
-        engine.addMontante(int(KTMethodType::cs), std::make_unique<ProbeMontante>(1)));
-    auto *dozens = static_cast<ProbeMontante *>(
-        engine.addMontante(int(KTMethodType::douz), std::make_unique<ProbeMontante>(1)));
+    auto *chances = useMontante(engine, KTMethodType::cs, std::make_unique<ProbeMontante>(1));
+    auto *dozens = useMontante(engine, KTMethodType::douz, std::make_unique<ProbeMontante>(1));
     setMoney(engine, [](KTFinancial &m) {
         m.csConfig.jeton = 30;
         m.csConfig.stopProfit = true;
@@ -215,6 +212,7 @@ void TestFinancial::gainResetsChipsAndProgressions()
 void TestFinancial::historyKeepsLastHundred()
 {
     KTEngine engine;
+    useFlatStakes(engine);
     addFixedMethod(engine, {KTBetItemID::N17}, KTMethodType::plein);
     for (int i = 0; i < 101; ++i)
         engine.playValue(1);
@@ -249,8 +247,7 @@ void TestFinancial::suspendedPlayMovesNothing()
 {
     KTEngine engine;
     addFixedMethod(engine, {KTBetItemID::DZ1}, KTMethodType::douz);
-    auto *dozens = static_cast<ProbeMontante *>(
-        engine.addMontante(int(KTMethodType::douz), std::make_unique<ProbeMontante>(2)));
+    auto *dozens = useMontante(engine, KTMethodType::douz, std::make_unique<ProbeMontante>(2));
     engine.setSuspended(true);
     const QList<KTItemToPlay> items = engine.itemsToPlay();
     QCOMPARE(items.size(), 1);
@@ -276,8 +273,7 @@ void TestFinancial::recoveryFlag()
     KTEngine engine;
     addFixedMethod(engine, {KTBetItemID::DZ1}, KTMethodType::douz);
     addFixedMethod(engine, {KTBetItemID::CS_R}, KTMethodType::cs);
-    auto *dozens = static_cast<ProbeMontante *>(
-        engine.addMontante(int(KTMethodType::douz), std::make_unique<ProbeMontante>(1)));
+    auto *dozens = useMontante(engine, KTMethodType::douz, std::make_unique<ProbeMontante>(1));
     dozens->recovering = true;
     const QList<KTItemToPlay> items = engine.itemsToPlay();
     QCOMPARE(items.at(0).id, KTBetItemID::DZ1);
@@ -312,7 +308,7 @@ void TestFinancial::hugeAmountsDoNotWrap()
     KTEngine engine;
     addFixedMethod(engine, {KTBetItemID::N17}, KTMethodType::plein);
     addFixedMethod(engine, {KTBetItemID::N17}, KTMethodType::plein);
-    engine.addMontante(int(KTMethodType::plein), std::make_unique<ProbeMontante>(1000));
+    useMontante(engine, KTMethodType::plein, std::make_unique<ProbeMontante>(1000));
     setMoney(engine, [](KTFinancial &m) { m.pleinConfig.jeton = 2000000000; });
     QCOMPARE(engine.financial().mise, std::numeric_limits<int>::max());
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "montantes.h"
+
+#include <QIODevice>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace KT {
+
+/// The binary list of user progressions (montantes.dat): a tag naming the
+/// version, a count, then each progression's steps, moves, name and recovery
+/// settings; integers are 32-bit little-endian, booleans one byte.
+namespace MontanteFile {
+
+using Progressions = std::vector<std::unique_ptr<MontantePerso>>;
+
+/// Reads a whole file. A wrong tag, a truncated or inconsistent file yields
+/// nothing, with a warning saying why.
+std::optional<Progressions> read(QIODevice &device);
+
+/// The version-2 bytes of these progressions.
+QByteArray encode(const QList<const MontantePerso *> &progressions);
+
+} // namespace MontanteFile
+
+} // namespace KT

@@ -1,0 +1,336 @@
+#include "enginefixture.h"
+#include "ktmontanteregistry.h"
+#include "montantefile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace KT;
+using namespace KT::Testing;
+
+namespace {
+
+std::optional<MontanteFile::Progressions> readBytes(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return MontanteFile::read(buffer);
+}
+
+std::unique_ptr<MontantePerso> sample(const QString &name)
+{
+    auto perso = std::make_unique<MontantePerso>(name);
+    perso->steps = {1, 2, 4};
+    perso->nbPaliersBack = -1;
+    perso->nbPaliersBackPerte = 2;
+    perso->recupEnabled = true;
+    perso->recupLossDivider = 5;
+    perso->nbToursMontante = 6;
+    perso->recupRecompute = true;
+    perso->nbWinRecalcul = 2;
+    return perso;
+}
+
+QStringList namesOf(const KTEngine &engine, KTMethodType type)
+{
+    QStringList names;
+    for (int id = 0; id < 200; ++id) {
+        if (const KTMontante *montante = engine.montanteById(int(type), id))
+            names << montante->name();
+    }
+    return names;
+}
+
+void ignoreRefusals(int count)
+{
+    for (int i = 0; i < count; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^montantes file refused: "));
+}
+
+} // namespace
+
+class TestMontanteFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void roundTrip();
+    void builtInFile();
+    void damagedFiles_data();
+    void damagedFiles();
+    void everyTruncationRefused();
+    void mutatedFilesNeverCrash();
+    void defaultSets();
+    void userCopies();
+    void loadAndSave();
+    void damagedPlayerFileFallsBack();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestMontanteFile::init()
+{
+    // The player's file lives in the working directory until settings exist.
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestMontanteFile::roundTrip()
+{
+    const QString longName = QString(130, u'x');
+    auto a = sample(QStringLiteral("MONTANTE 24  BLOCS 0-1   (-10 ) "));
+    auto b = sample(longName);
+    b->steps.clear();
+    const QByteArray bytes = MontanteFile::encode({a.get(), b.get()});
+
+    QCOMPARE(bytes.left(14), QByteArray("\x0d[Montante 02]"));
+    // The long name's length takes two bytes: 130 = 0x82 0x01.
+    const qsizetype at = bytes.indexOf(longName.toLatin1()) - 2;
+    QCOMPARE(quint8(bytes[at]), quint8(0x82));
+    QCOMPARE(quint8(bytes[at + 1]), quint8(0x01));
+
+    QTest::ignoreMessage(QtDebugMsg, "Loading montante: MONTANTE 24  BLOCS 0-1   (-10 )  version: 2");
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: x{130} version: 2$"));
+    const auto read = readBytes(bytes);
+    QVERIFY(read);
+    QCOMPARE(read->size(), size_t(2));
+    QCOMPARE(read->at(0)->parameters(), a->parameters());
+    QCOMPARE(read->at(1)->parameters(), b->parameters());
+    QCOMPARE(read->at(0)->deficitRecups.size(), 5); // reset after reading
+    QCOMPARE(MontanteFile::encode({read->at(0).get(), read->at(1).get()}), bytes);
+}
+
+void TestMontanteFile::builtInFile()
+{
+    QFile file(QStringLiteral(":/data/montantes.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto read = MontanteFile::read(file);
+    QVERIFY(read);
+    QCOMPARE(read->size(), size_t(5));
+    const QStringList names{"MONTANTE 10  BLOCS 0-7   (-30 )  ", "MONTANTE 13  BLOCS 0-5   (-26 ) ",
+                            "MONTANTE 18  BLOCS 0-2   (-14 )", "MONTANTE 24  BLOCS 0-1   (-10 )",
+                            "MONTANTE 13  BLOCS 0-9   (-100 )"};
+    const QList<QList<int>> steps{{1, 1, 1, 2, 3, 4, 6, 9}, {1, 1, 2, 3, 5, 8}, {1, 2, 4}, {1, 3},
+                                  {1, 1, 2, 3, 5, 7, 11, 18, 28}};
+    const QList<int> dividers{8, 6, 8, 8, 10};
+    const QList<int> rounds{4, 3, 3, 2, 5};
+    for (int i = 0; i < 5; ++i) {
+        const MontantePerso &m = *read->at(size_t(i));
+        QCOMPARE(m.name(), names[i]);
+        QCOMPARE(m.steps, steps[i]);
+        QCOMPARE(m.nbPaliersBack, -9999);
+        QCOMPARE(m.nbPaliersBackPerte, 1);
+        QCOMPARE(m.recupEnabled, i < 4);
+        QCOMPARE(m.recupLossDivider, dividers[i]);
+        QCOMPARE(m.nbToursMontante, rounds[i]);
+        QVERIFY(!m.recupRecompute); // version 1 has neither field
+        QCOMPARE(m.nbWinRecalcul, 3);
+    }
+}
+
+void TestMontanteFile::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    auto one = sample(QStringLiteral("ok"));
+    const QByteArray good = MontanteFile::encode({one.get()});
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("older layout without tag") << QByteArray("\x01\x00\x00\x00", 4) + good.mid(18);
+    QTest::newRow("unknown version") << QByteArray(good).replace("[Montante 02]", "[Montante 03]");
+    QByteArray hugeCount = good;
+    hugeCount.replace(14, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    QTest::newRow("absurd count") << hugeCount;
+    QByteArray negativeCount = good;
+    negativeCount.replace(14, 4, QByteArray("\xff\xff\xff\xff", 4));
+    QTest::newRow("negative count") << negativeCount;
+    QByteArray hugeSteps = good;
+    hugeSteps.replace(18, 4, QByteArray("\x00\x00\x00\x40", 4));
+    QTest::newRow("absurd step count") << hugeSteps;
+    // Tag 14 bytes, count 4, steps 4 + 3 x 4, moves 8: the name length is at 42.
+    QByteArray endlessLength = good.left(42) + QByteArray(6, '\xff');
+    QTest::newRow("endless name length") << endlessLength;
+    QByteArray hugeName = good;
+    hugeName[42] = char(0xff);
+    hugeName.insert(43, QByteArray("\xff\xff\x07", 3));
+    QTest::newRow("name longer than the file") << hugeName;
+}
+
+void TestMontanteFile::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    ignoreRefusals(1);
+    QVERIFY(!readBytes(bytes));
+}
+
+void TestMontanteFile::everyTruncationRefused()
+{
+    auto a = sample(QStringLiteral("first"));
+    auto b = sample(QStringLiteral("second"));
+    const QByteArray good = MontanteFile::encode({a.get(), b.get()});
+    const qsizetype firstEnd = MontanteFile::encode({a.get()}).size();
+    for (qsizetype cut = 0; cut < good.size(); ++cut) {
+        ignoreRefusals(1);
+        if (cut >= firstEnd)
+            QTest::ignoreMessage(QtDebugMsg, "Loading montante: first version: 2");
+        QVERIFY2(!readBytes(good.left(cut)), qPrintable(QString::number(cut)));
+    }
+}
+
+void TestMontanteFile::mutatedFilesNeverCrash()
+{
+    auto a = sample(QStringLiteral("first"));
+    const QByteArray good = MontanteFile::encode({a.get()});
+    QRandomGenerator random(99);
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    int accepted = 0;
+    for (int i = 0; i < 500; ++i) {
+        QByteArray bytes = good;
+        for (int flips = 0; flips < 3; ++flips)
+            bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+        const auto read = readBytes(bytes);
+        accepted += read ? 1 : 0;
+        if (read) {
+            for (const auto &m : *read)
+                QCOMPARE(m->deficitRecups.size(), m->recupLossDivider); // usable as read
+        }
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY(accepted > 0);
+}
+
+void TestMontanteFile::defaultSets()
+{
+    KTEngine engine;
+    QCOMPARE(namesOf(engine, KTMethodType::plein),
+             (QStringList{"Martingale classique", "Masse égale", "Montante en 7 Boules",
+                          "Montante récupération en 3 pertes"}));
+    QCOMPARE(namesOf(engine, KTMethodType::cs), (QStringList{"Martingale classique", "Masse égale"}));
+    QVERIFY(engine.currentMontante(int(KTMethodType::cs))->perMethod());
+    QVERIFY(engine.montanteById(int(KTMethodType::cs), 5)->perMethod()); // the flat stake per method
+    for (KTMethodType type : {KTMethodType::col, KTMethodType::trans, KTMethodType::sixain, KTMethodType::douz,
+                              KTMethodType::carre}) {
+        QCOMPARE(namesOf(engine, type), (QStringList{"Martingale classique", "Masse égale"}));
+        QCOMPARE(engine.currentMontante(int(type))->name(), QStringLiteral("Martingale classique"));
+    }
+    QCOMPARE(engine.currentMontante(int(KTMethodType::cheval)), nullptr);
+    // Registration order numbers them: plein 0-3, cs 4-5, col 6-7, trans 8-9 ...
+    QCOMPARE(engine.montanteById(int(KTMethodType::trans), 8)->name(), QStringLiteral("Martingale classique"));
+    // The dozen martingale pays 3 for 1 with a target of 1.
+    auto *dozens = engine.currentMontante(int(KTMethodType::douz));
+    dozens->recordResult(1, false, 1);
+    QCOMPARE(dozens->nextStake(1), 1);
+    dozens->recordResult(1, false, 1);
+    QCOMPARE(dozens->nextStake(1), 2);
+}
+
+void TestMontanteFile::userCopies()
+{
+    KTMontanteRegistry registry;
+    registry.reinitialise(false);
+    auto *user = static_cast<MontantePerso *>(
+        registry.addMontante(int(KTMethodType::plein), sample(QStringLiteral("mine"))));
+    QCOMPARE(user->payoutFactor(), 36);
+    const std::pair<KTMethodType, int> copies[] = {{KTMethodType::cs, 2},     {KTMethodType::col, 3},
+                                                   {KTMethodType::douz, 3},   {KTMethodType::sixain, 6},
+                                                   {KTMethodType::trans, 12}};
+    int number = user->montanteId();
+    for (const auto &[type, payout] : copies) {
+        auto *copy = static_cast<MontantePerso *>(registry.byId(int(type), ++number));
+        QVERIFY(copy);
+        QCOMPARE(copy->payoutFactor(), payout);
+        QCOMPARE(copy->parameters(), user->parameters());
+    }
+    QCOMPARE(registry.parameters(user->montanteId()), user->parameters());
+    QCOMPARE(registry.state(user->montanteId()).size(), 22);
+
+    // Updating by number reaches the plein progression only; the copies keep theirs.
+    const QList<KTMethodParameter> renamed{KTMethodParameter::ofString(QStringLiteral("name"), QStringLiteral("new"))};
+    QCOMPARE(registry.upsertUserMontante(user->montanteId(), renamed), user->montanteId());
+    QCOMPARE(user->name(), QStringLiteral("new"));
+    QCOMPARE(registry.byId(int(KTMethodType::cs), user->montanteId() + 1)->name(), QStringLiteral("mine"));
+    QCOMPARE(registry.upsertUserMontante(999, renamed), -1);
+    const int created = registry.upsertUserMontante(-1, renamed);
+    QCOMPARE(registry.byId(int(KTMethodType::plein), created)->name(), QStringLiteral("new"));
+
+    KTMontanteRegistry baccarat;
+    baccarat.reinitialise(true);
+    auto *inBaccarat = static_cast<MontantePerso *>(
+        baccarat.addMontante(int(KTMethodType::plein), sample(QStringLiteral("b"))));
+    QCOMPARE(inBaccarat->payoutFactor(), 8);
+    QCOMPARE(baccarat.current(int(KTMethodType::cs))->name(), QStringLiteral("Martingale classique"));
+    QCOMPARE(baccarat.montantes(int(KTMethodType::cs)).size(), size_t(4)); // three defaults and the copy
+}
+
+void TestMontanteFile::loadAndSave()
+{
+    KTEngine engine;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QVERIFY(engine.loadMontantes()); // no player's file yet: the built-in five
+    QCOMPARE(namesOf(engine, KTMethodType::plein).size(), 4 + 5);
+
+    const int mine = engine.upsertUserMontante(-1, sample(QStringLiteral("Ma montante"))->parameters());
+    QVERIFY(mine >= 0);
+    QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : montantes.dat");
+    QVERIFY(engine.saveUserMontantes());
+    QVERIFY(QFile::exists(QStringLiteral("montantes.dat")));
+
+    KTEngine next;
+    for (int i = 0; i < 6; ++i)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QVERIFY(next.loadMontantes(QString(), true));
+    const QStringList names = namesOf(next, KTMethodType::plein);
+    QCOMPARE(names.size(), 4 + 6);
+    QCOMPARE(names.last(), QStringLiteral("Ma montante"));
+
+    // Loading again with clearFirst replaces the user progressions instead of doubling them.
+    for (int i = 0; i < 6; ++i)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QVERIFY(next.loadMontantes(QString(), true));
+    QCOMPARE(namesOf(next, KTMethodType::plein).size(), 4 + 6);
+
+    // A save that cannot be written keeps the previous file.
+    const QByteArray before = [] {
+        QFile f(QStringLiteral("montantes.dat"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveUserMethods : "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot write "));
+    QVERIFY(!engine.saveUserMontantes(QStringLiteral("no-such-dir/montantes.dat")));
+    QFile after(QStringLiteral("montantes.dat"));
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+
+    // An import names its file: nothing else is tried.
+    QVERIFY(!next.loadMontantes(QStringLiteral("missing.dat")));
+}
+
+void TestMontanteFile::damagedPlayerFileFallsBack()
+{
+    QFile file(QStringLiteral("montantes.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x0d[Montante 02]\x05\x00\x00");
+    file.close();
+
+    KTEngine engine;
+    ignoreRefusals(1);
+    for (int i = 0; i < 5; ++i)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: .* version: 1$"));
+    QVERIFY(engine.loadMontantes());
+    QCOMPARE(namesOf(engine, KTMethodType::plein).size(), 4 + 5);
+}
+
+QTEST_GUILESS_MAIN(TestMontanteFile)
+#include "tst_montantefile.moc"
