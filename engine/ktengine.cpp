@@ -1,6 +1,8 @@
 #include "ktengine.h"
 
 #include "ktbetitem.h"
+#include "ktfactory.h"
+#include "methodline.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
 #include "montantefile.h"
@@ -12,6 +14,7 @@
 #include <QMutexLocker>
 #include <QPromise>
 #include <QSet>
+#include <QUrl>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -303,10 +306,11 @@ void KTEngine::Private::resetMoney()
 // ---------------------------------------------------------------------------
 // Construction and jobs
 
-KTEngine::KTEngine(QObject *parent)
+KTEngine::KTEngine(KTGameType game, QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>(this))
 {
+    d->baccarat = game == KTGameType::baccarat;
     KTEngine *none = nullptr;
     processEngine.compare_exchange_strong(none, this);
     d->montantes.reinitialise(d->baccarat);
@@ -657,6 +661,186 @@ QList<KTMethodState *> KTEngine::methodStates() const
 {
     QMutexLocker locker(&d->mutex);
     return d->states;
+}
+
+int KTEngine::removeMethodStates(const std::function<bool(const KTMethod &)> &predicate)
+{
+    int removed = 0;
+    runTask([&] {
+        QMutexLocker locker(&d->mutex);
+        std::erase_if(d->ownedStates, [&](const std::unique_ptr<KTMethodState> &state) {
+            if (!predicate(*state->method()))
+                return false;
+            KTMethodState *gone = state.get();
+            d->states.removeOne(gone);
+            d->stateById.remove(gone->method()->methodId());
+            if (d->favouritesState == gone)
+                d->favouritesState = nullptr;
+            if (d->autoTopState == gone)
+                d->autoTopState = nullptr;
+            ++removed;
+            return true;
+        });
+        if (removed > 0)
+            d->recomputeItemsToPlay(m_playedValues);
+    }).waitForFinished();
+    return removed;
+}
+
+void KTEngine::reloadMethods(const KTStatsConfig *config)
+{
+    removeMethodStates([](const KTMethod &method) { return !method.isUserMethod(); });
+    KTFactory factory(*this, config);
+    if (isBaccarat())
+        factory.loadBaccaraMethods();
+    else
+        factory.loadGenericMethods();
+    // The new methods start from their first items and take the results of the
+    // game in progress, as if they had been there from its start.
+    runTask([this] { replayFrom(playedValues()); }).waitForFinished();
+}
+
+QString KTEngine::readResource(const QString &name, QString *error) const
+{
+    QFile file(QStringLiteral(":/data/") + name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = QStringLiteral("Error: missing resource ") + name;
+        return {};
+    }
+    if (error)
+        error->clear();
+    return QString::fromUtf8(file.readAll());
+}
+
+// ---------------------------------------------------------------------------
+// The player's methods
+
+namespace {
+
+QString localPath(const QString &location)
+{
+    const QUrl url(location);
+    return url.isLocalFile() ? url.toLocalFile() : location;
+}
+
+} // namespace
+
+QString KTEngine::userMethodsFile() const
+{
+    // Beside the settings once a settings store is attached; the working directory until then.
+    return QStringLiteral("methodes_par_defaut.txt");
+}
+
+bool KTEngine::loadUserMethods(const QString &location, bool clearFirst, bool replaceSameName)
+{
+    QFile file(location.isEmpty() ? userMethodsFile() : localPath(location));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    if (clearFirst)
+        removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
+
+    KTFactory factory(*this);
+    for (const KTMethodLine &line : KTMethodLine::parseAll(text)) {
+        if (replaceSameName) {
+            removeMethodStates([&line](const KTMethod &method) {
+                return method.isUserMethod() && (line.name.isEmpty() || method.name() == line.name);
+            });
+        }
+        factory.createUserMethod(line.name, line.values);
+    }
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+    return true;
+}
+
+bool KTEngine::saveUserMethods(const QString &location)
+{
+    const QString path = location.isEmpty() ? userMethodsFile() : localPath(location);
+    qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
+    QByteArray text;
+    const QList<KTMethodState *> states = methodStates();
+    for (auto it = states.crbegin(); it != states.crend(); ++it) {
+        const KTMethod *method = (*it)->method();
+        if (!method->isUserMethod())
+            continue;
+        QMutexLocker locker(&method->mutex());
+        text += KTMethodLine::format(method->name(), method->numbers()).toUtf8() + '\n';
+    }
+    // Written aside and swapped in whole: a failed save leaves the previous file.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        qWarning().noquote() << QStringLiteral("Cannot write %1: %2").arg(path, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+int KTEngine::upsertUserMethod(int methodId, const QString &name, const QList<int> &numbers)
+{
+    if (!KTMethodLine::isStorableName(name)) {
+        qWarning().noquote() << QStringLiteral("A method name cannot hold ':' or a line break: ") + name;
+        return -1;
+    }
+    for (int n : numbers) {
+        if (n < 0 || n > 36) {
+            qWarning("Failed to load item %d", n);
+            return -1;
+        }
+    }
+    KTMethodState *state = stateById(methodId);
+    if (state && !state->method()->isUserMethod())
+        return -1;
+    if (state) {
+        {
+            QMutexLocker locker(&state->method()->mutex());
+            state->method()->setName(name);
+            state->method()->setNumbers(numbers, true);
+            state->clearCache();
+        }
+        {
+            QMutexLocker locker(&d->mutex);
+            d->recomputeItemsToPlay(m_playedValues);
+        }
+        Q_EMIT itemsToPlayChanged();
+        Q_EMIT methodStateChanged(methodId);
+        return methodId;
+    }
+    KTFactory factory(*this);
+    KTMethodState *created = factory.createUserMethod(name, numbers);
+    {
+        QMutexLocker locker(&d->mutex);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    Q_EMIT itemsToPlayChanged();
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+    return created ? created->method()->methodId() : -1;
+}
+
+bool KTEngine::removeUserMethod(int methodId)
+{
+    const int removed = removeMethodStates([methodId](const KTMethod &method) {
+        return method.isUserMethod() && method.methodId() == methodId;
+    });
+    if (removed == 0)
+        return false;
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+    Q_EMIT itemsToPlayChanged();
+    return true;
+}
+
+void KTEngine::removeAllUserMethods()
+{
+    removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
 }
 
 template<typename Change>

@@ -15,8 +15,10 @@
 namespace KT {
 
 class KTEngine;
+class KTMethod;
 class KTMethodState;
 class KTMontante;
+struct KTStatsConfig;
 
 /// An object at the root of an object tree that hands out the engine to use.
 class IEngineProvider
@@ -24,6 +26,12 @@ class IEngineProvider
 public:
     virtual ~IEngineProvider() = default;
     virtual KTEngine *engine() const = 0;
+};
+
+/// The game an engine plays; fixed for the engine's life.
+enum class KTGameType {
+    roulette,
+    baccarat,
 };
 
 /// One item to play with its stake (hundredths) and flags.
@@ -53,7 +61,7 @@ public:
     static constexpr int maxPlayedValues = 10000;
     static constexpr int64_t maxMoneyInPlay = 100000000;
 
-    explicit KTEngine(QObject *parent = nullptr);
+    explicit KTEngine(KTGameType game = KTGameType::roulette, QObject *parent = nullptr);
     ~KTEngine() override;
 
     KTEngine(const KTEngine &) = delete;
@@ -86,6 +94,34 @@ public:
     void addMethodState(std::unique_ptr<KTMethodState> state);
     KTMethodState *stateById(int methodId) const;
     QList<KTMethodState *> methodStates() const;
+    /// Removes and deletes every state whose method matches. Runs in turn with the
+    /// game changes, so no running evaluation still holds a removed state; returns
+    /// how many were removed.
+    int removeMethodStates(const std::function<bool(const KTMethod &)> &predicate);
+
+    // --- catalogue -------------------------------------------------------
+    /// Removes every built-in method and builds the catalogue of the engine's game;
+    /// the player's methods stay. config, when given, is selected by every new state.
+    void reloadMethods(const KTStatsConfig *config = nullptr);
+    /// The text of the built-in data file ":/data/" + name; on failure an empty
+    /// text and, in error, "Error: missing resource " + name.
+    QString readResource(const QString &name, QString *error = nullptr) const;
+
+    // --- the player's methods --------------------------------------------
+    /// Reads a methods file (default: the player's file; a file: URL or a path).
+    /// clearFirst removes the player's methods first; replaceSameName replaces a
+    /// method of the same name. False when the file cannot be read.
+    bool loadUserMethods(const QString &location = {}, bool clearFirst = false, bool replaceSameName = true);
+    /// Writes the player's methods, newest first. False when the file cannot be written.
+    bool saveUserMethods(const QString &location = {});
+    /// Changes a player's method, or creates one when no method has that identifier;
+    /// returns its identifier, or -1 when nothing was done.
+    int upsertUserMethod(int methodId, const QString &name, const QList<int> &numbers);
+    /// Removes a player's method; other identifiers are ignored.
+    bool removeUserMethod(int methodId);
+    void removeAllUserMethods();
+    /// The player's methods file.
+    QString userMethodsFile() const;
 
     // --- per-method settings ---------------------------------------------
     void setMethodActive(int methodId, bool on);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ktenums.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace KT {
+
+class KTEngine;
+class KTMethod;
+class KTMethodState;
+struct KTStatsConfig;
+
+/// Builds the built-in catalogue of methods, or one user method, and registers
+/// each with the engine in catalogue order. Short-lived: one per (re)load.
+class KTFactory
+{
+public:
+    // Catalogue constants.
+    static constexpr int percentA = 85;
+    static constexpr int percentB = 85;
+    static constexpr int percentC = 90;
+    static constexpr int domA = 2;
+    static constexpr int domB = 3;
+    static constexpr int domC = 3;
+    static constexpr double offsetA = -40.0;
+    static constexpr double offsetAuto = -40.0;
+    static constexpr double offsetDZ = -60.0;
+    static constexpr double offsetWide = -90.0;
+
+    /// Statistics of the baccarat methods and of the tie.
+    static const KTStatsConfig &baccaratConfig();
+    static const KTStatsConfig &tieConfig();
+
+    /// config, when given, is selected by every state the factory registers.
+    explicit KTFactory(KTEngine &engine, const KTStatsConfig *config = nullptr);
+
+    /// The roulette catalogue.
+    void loadGenericMethods();
+    /// The baccarat catalogue.
+    void loadBaccaraMethods();
+
+    /// A fixed method of the given items, not yet registered; zero is added for plein methods.
+    std::unique_ptr<KTMethodState> createFixedMethod(const QString &name, KTMethodType type, KTMethodSubType subType,
+                                                     const QList<KTBetItemID> &items);
+    /// A single-item fixed method named after its item, with its four settings.
+    std::unique_ptr<KTMethodState> createItemMethod(KTBetItemID item, KTMethodSubType subType, int blockPercent,
+                                                    int maxDomBlocks, int ecartNotif, double scoreOffset);
+    /// A straight-number list with an optional centre (-1 for none); nothing,
+    /// with a warning, when a number is not a bet item.
+    std::unique_ptr<KTMethodState> createNumberMethod(const QString &name, const QList<int> &numbers, int centre,
+                                                      KTMethodSubType subType);
+    /// Selects the factory's statistics (or the given ones) and hands the state to the engine.
+    KTMethodState *registerState(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config = nullptr);
+    /// Registers a player's method of these bet items; nothing, with a warning,
+    /// when one is not a bet item.
+    KTMethodState *createUserMethod(const QString &name, const QList<int> &items);
+
+    /// The methodId of every registered state whose method satisfies the predicate.
+    QSet<int> group(const std::function<bool(const KTMethod &)> &predicate) const;
+
+private:
+    struct Row {
+        int blockPercent;
+        int maxDomBlocks;
+        int ecartNotif;
+        double scoreOffset;
+        bool hidden = false;
+        int quickModeOrder = -1;
+        int sectorSize = -1;
+        bool addZero = true; // for plein fixed methods
+    };
+
+    KTMethodState *add(std::unique_ptr<KTMethod> method, const Row &row);
+    KTMethodState *addItem(KTBetItemID item, KTMethodSubType subType, const Row &row);
+    KTMethodState *addItems(const QString &name, KTMethodType type, KTMethodSubType subType,
+                            const QList<KTBetItemID> &items, const Row &row);
+    KTMethodState *addNumbers(const QString &name, const QList<int> &numbers, int centre, KTMethodSubType subType,
+                              const Row &row);
+    KTMethodState *addRow(std::unique_ptr<KTMethodState> state, const Row &row, const KTStatsConfig *config = nullptr);
+    void addNumberListsFromResource(const QString &resource);
+
+    KTEngine &m_engine;
+    const KTStatsConfig *m_config;
+};
+
+} // namespace KT

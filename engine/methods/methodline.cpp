@@ -1,0 +1,46 @@
+#include "methodline.h"
+
+namespace KT {
+
+std::optional<KTMethodLine> KTMethodLine::parse(QStringView line)
+{
+    const QList<QStringView> parts = line.split(u':');
+    if (parts.size() != 2)
+        return std::nullopt;
+    KTMethodLine result;
+    result.name = parts[0].trimmed().toString();
+    for (QStringView piece : parts[1].split(u',')) {
+        bool ok = false;
+        const int value = piece.toInt(&ok, 10);
+        if (ok)
+            result.values.append(value);
+    }
+    return result;
+}
+
+QList<KTMethodLine> KTMethodLine::parseAll(QStringView text)
+{
+    QList<KTMethodLine> result;
+    for (QStringView line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (auto parsed = parse(line))
+            result.append(*parsed);
+    }
+    return result;
+}
+
+QString KTMethodLine::format(const QString &name, const QList<int> &values)
+{
+    QStringList pieces;
+    for (int v : values)
+        pieces << QString::number(v);
+    return name + QStringLiteral(" :") + pieces.join(u',');
+}
+
+bool KTMethodLine::isStorableName(const QString &name)
+{
+    return !name.contains(u':') && !name.contains(u'\n') && !name.contains(u'\r');
+}
+
+} // namespace KT

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace KT {
+
+/// One method as a line of text: "name:1,2,3". Used by the player's methods file,
+/// imported files and the built-in number lists.
+struct KTMethodLine {
+    QString name;
+    QList<int> values; // bet item identifiers, in practice numbers 0 ... 36
+
+    /// A line with exactly one ':'; the name is trimmed, pieces that are not whole
+    /// numbers are skipped, the others kept in order, repeats included.
+    static std::optional<KTMethodLine> parse(QStringView line);
+    /// Every acceptable line of a text; other lines are dropped. A line may end in
+    /// "\n" or "\r\n".
+    static QList<KTMethodLine> parseAll(QStringView text);
+    /// The line as the methods file stores it: "name :1,2,3".
+    static QString format(const QString &name, const QList<int> &values);
+    /// Whether a name can be written as a line and read back unchanged.
+    static bool isStorableName(const QString &name);
+};
+
+} // namespace KT

@@ -1,0 +1,251 @@
+#include "enginefixture.h"
+#include "methodline.h"
+#include "methodpattern.h"
+#include "statefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace KT;
+using namespace KT::Testing;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<KTMethodState *> userStates(const KTEngine &engine)
+{
+    QList<KTMethodState *> result;
+    for (KTMethodState *state : engine.methodStates()) {
+        if (state->method()->isUserMethod())
+            result.append(state);
+    }
+    return result;
+}
+
+QStringList userNames(const KTEngine &engine)
+{
+    QStringList names;
+    for (KTMethodState *state : userStates(engine))
+        names << state->method()->name();
+    return names;
+}
+
+} // namespace
+
+class TestMethodFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void methodLines_data();
+    void methodLines();
+    void figures();
+    void figureSteps();
+    void loadAndSave();
+    void importReplacesSameName();
+    void unknownItemsAndBadNames();
+    void upsertAndRemove();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestMethodFiles::init()
+{
+    // The player's file lives in the working directory until settings exist.
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestMethodFiles::methodLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("values");
+
+    QTest::newRow("user file line") << "Methode 21:0,1,2,3" << true << "Methode 21" << QList<int>{0, 1, 2, 3};
+    QTest::newRow("resource line") << "13.1:0,3,5,6" << true << "13.1" << QList<int>{0, 3, 5, 6};
+    QTest::newRow("two commas") << "A:1,,2" << true << "A" << QList<int>{1, 2};
+    QTest::newRow("blanks trimmed from the name") << "  My method :1,2,3" << true << "My method" << QList<int>{1, 2, 3};
+    QTest::newRow("nothing after the colon") << "Empty:" << true << "Empty" << QList<int>{};
+    QTest::newRow("repeats kept, junk skipped") << "R:5,x,5,17" << true << "R" << QList<int>{5, 5, 17};
+    QTest::newRow("item identifiers") << "Dozens:800,802" << true << "Dozens" << QList<int>{800, 802};
+    QTest::newRow("two colons") << "A:B:1,2" << false << "" << QList<int>{};
+    QTest::newRow("no colon") << "just text" << false << "" << QList<int>{};
+}
+
+void TestMethodFiles::methodLines()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, accepted);
+    const auto parsed = KTMethodLine::parse(line);
+    QCOMPARE(parsed.has_value(), accepted);
+    if (accepted) {
+        QTEST(parsed->name, "name");
+        QTEST(parsed->values, "values");
+    }
+}
+
+void TestMethodFiles::figures()
+{
+    QCOMPARE(MethodPattern::figure(1), (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
+    QCOMPARE(MethodPattern::figure(2), (std::array<int, 6>{1, 1, 1, 1, 1, 2}));
+    QCOMPARE(MethodPattern::figure(64), (std::array<int, 6>{2, 2, 2, 2, 2, 2}));
+    QCOMPARE(MethodPattern::figure(38), (std::array<int, 6>{2, 1, 1, 2, 1, 2})); // 37 = 100101
+    const MethodPattern pattern(QStringLiteral("Figure 02"), MethodPattern::figure(2));
+    QCOMPARE(pattern.figureText(), QStringLiteral("111112"));
+    QCOMPARE(pattern.type(), int(KTMethodType::baccara));
+}
+
+void TestMethodFiles::figureSteps()
+{
+    KTMethodState state(std::make_unique<MethodPattern>(QStringLiteral("Figure 02"), MethodPattern::figure(2)), 0,
+                        0.0);
+    state.rebuild(false, {});
+    auto *pattern = static_cast<MethodPattern *>(state.method());
+    QCOMPARE(pattern->items(), QList<KTBetItemID>{KTBetItemID::B_PLAYER});
+
+    StateDriver driver(state);
+    QList<int> steps;
+    for (int result : {1, 2, 2, 0, 2}) { // player, banker, banker, tie, banker
+        driver.play(result);
+        steps << pattern->step();
+    }
+    QCOMPARE(steps, (QList<int>{0, 1, 2, 2, 3}));
+    QCOMPARE(pattern->items(), QList<KTBetItemID>{KTBetItemID::B_PLAYER}); // figure[3]
+
+    driver.play({2, 2}); // five losses: the last step bets banker
+    QCOMPARE(pattern->step(), 5);
+    QCOMPARE(pattern->items(), QList<KTBetItemID>{KTBetItemID::B_BANKER});
+    driver.play(1); // a sixth loss wraps to the first step
+    QCOMPARE(pattern->step(), 6);
+    QCOMPARE(pattern->items(), QList<KTBetItemID>{KTBetItemID::B_PLAYER});
+
+    const Observed before(state);
+    driver.play(2);
+    driver.withdraw();
+    QVERIFY(Observed(state) == before);
+}
+
+void TestMethodFiles::loadAndSave()
+{
+    KTEngine engine;
+    QVERIFY(!engine.loadUserMethods()); // no file yet: nothing happens
+    engine.upsertUserMethod(-1, QStringLiteral("A"), {1, 2, 3});
+    engine.upsertUserMethod(-1, QStringLiteral("My method"), {17});
+    QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : methodes_par_defaut.txt");
+    QVERIFY(engine.saveUserMethods());
+    QCOMPARE(readFile(QStringLiteral("methodes_par_defaut.txt")), QByteArray("My method :17\nA :1,2,3\n"));
+
+    KTEngine next;
+    next.upsertUserMethod(-1, QStringLiteral("old"), {4});
+    QVERIFY(next.loadUserMethods(QString(), true, true));
+    QCOMPARE(userNames(next), (QStringList{"My method", "A"}));
+    const KTMethodState *a = userStates(next).at(1);
+    QCOMPARE(a->method()->numbers(), (QList<int>{1, 2, 3}));
+    QCOMPARE(a->method()->key(), QStringLiteral("/perso/a"));
+    QVERIFY(a->isPlein());
+    QCOMPARE(a->method()->maxDomBlocks(), 3);
+
+    // CRLF line ends read the same.
+    writeFile(QStringLiteral("crlf.txt"), "B :4,5\r\nC :6\r\n");
+    QVERIFY(next.loadUserMethods(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("crlf.txt"))).toString()));
+    QCOMPARE(userStates(next).last()->method()->numbers(), QList<int>{6});
+    QCOMPARE(userStates(next).at(2)->method()->numbers(), (QList<int>{4, 5}));
+
+    // A save that cannot be written keeps the previous file.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveUserMethods : "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot write "));
+    QVERIFY(!next.saveUserMethods(QStringLiteral("missing-dir/methods.txt")));
+}
+
+void TestMethodFiles::importReplacesSameName()
+{
+    KTEngine engine;
+    const int first = engine.upsertUserMethod(-1, QStringLiteral("Same"), {1});
+    engine.upsertUserMethod(-1, QStringLiteral("Other"), {2});
+    engine.setUseNotif(first, true);
+    writeFile(QStringLiteral("import.txt"), "Same :7,8\nbad line\n");
+    QSignalSpy states(&engine, &KTEngine::methodStatesChanged);
+    QVERIFY(engine.loadUserMethods(QStringLiteral("import.txt"), false, true));
+    QCOMPARE(userNames(engine), (QStringList{"Other", "Same"}));
+    QVERIFY(engine.stateById(first) == nullptr);
+    QCOMPARE(userStates(engine).last()->method()->numbers(), (QList<int>{7, 8}));
+    QCOMPARE(states.size(), 1);
+
+    // Without replacement both stay.
+    QVERIFY(engine.loadUserMethods(QStringLiteral("import.txt"), false, false));
+    QCOMPARE(userNames(engine), (QStringList{"Other", "Same", "Same"}));
+}
+
+void TestMethodFiles::unknownItemsAndBadNames()
+{
+    KTEngine engine;
+    writeFile(QStringLiteral("items.txt"), "Bad :1,40,2\nGood :3\nDozen :800\n");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to load item 40");
+    QVERIFY(engine.loadUserMethods(QStringLiteral("items.txt")));
+    QCOMPARE(userNames(engine), (QStringList{"Good", "Dozen"}));
+    QCOMPARE(userStates(engine).last()->method()->numbers().size(), 12);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot hold ':'"));
+    QCOMPARE(engine.upsertUserMethod(-1, QStringLiteral("a:b"), {1}), -1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot hold ':'"));
+    QCOMPARE(engine.upsertUserMethod(-1, QStringLiteral("two\nlines"), {1}), -1);
+    QTest::ignoreMessage(QtWarningMsg, "Failed to load item 37");
+    QCOMPARE(engine.upsertUserMethod(-1, QStringLiteral("fine"), {37}), -1);
+    QCOMPARE(userStates(engine).size(), 2);
+}
+
+void TestMethodFiles::upsertAndRemove()
+{
+    KTEngine engine;
+    const int builtIn = addFixedMethod(engine, {KTBetItemID::DZ1}, KTMethodType::douz);
+    QSignalSpy one(&engine, &KTEngine::methodStateChanged);
+    QSignalSpy items(&engine, &KTEngine::itemsToPlayChanged);
+
+    const int id = engine.upsertUserMethod(-1, QStringLiteral("Mine"), {5, 6});
+    QVERIFY(id > builtIn);
+    QCOMPARE(items.size(), 1);
+    const QString key = engine.stateById(id)->method()->key();
+
+    QCOMPARE(engine.upsertUserMethod(id, QStringLiteral("Renamed"), {9}), id);
+    KTMethod *method = engine.stateById(id)->method();
+    QCOMPARE(method->name(), QStringLiteral("Renamed"));
+    QCOMPARE(method->key(), key); // the settings key stays
+    QCOMPARE(method->items(), QList<KTBetItemID>{KTBetItemID::N9});
+    QCOMPARE(one.size(), 1);
+
+    QCOMPARE(engine.upsertUserMethod(builtIn, QStringLiteral("x"), {1}), -1); // built-in: untouched
+    QVERIFY(!engine.removeUserMethod(builtIn));
+    QVERIFY(engine.stateById(builtIn));
+    QVERIFY(engine.removeUserMethod(id));
+    QVERIFY(!engine.stateById(id));
+
+    engine.upsertUserMethod(-1, QStringLiteral("a"), {1});
+    engine.upsertUserMethod(-1, QStringLiteral("b"), {2});
+    engine.removeAllUserMethods();
+    QVERIFY(userStates(engine).isEmpty());
+    QCOMPARE(engine.methodStates().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestMethodFiles)
+#include "tst_methodfiles.moc"
