@@ -4,6 +4,7 @@
 #include "ktfactory.h"
 #include "methodline.h"
 #include "ktmethodstate.h"
+#include "methodefavoris.h"
 #include "ktmontanteregistry.h"
 #include "montantefile.h"
 
@@ -79,6 +80,7 @@ struct KTEngine::Private {
     KTGameSnapshot snapshot(const QList<int> &results) const { return {results, states}; }
     QList<KTItemToPlay> collectItems(int result, bool resetProgressions);
     void recomputeItemsToPlay(const QList<int> &results);
+    void recomputeFavourites(const QList<int> &results);
     void settleSpin(int result);
     void resetMoney();
 
@@ -231,7 +233,15 @@ void KTEngine::Private::recomputeItemsToPlay(const QList<int> &results)
 {
     if (autoTopState && activeState(autoTopState))
         autoTopState->refreshItems(snapshot(results));
+    if (favouritesState && activeState(favouritesState))
+        recomputeFavourites(results);
     collectItems(-1, false);
+}
+
+void KTEngine::Private::recomputeFavourites(const QList<int> &results)
+{
+    if (auto *favourites = dynamic_cast<MethodeFavoris *>(favouritesState->method()))
+        favourites->recompute(results, states, config.playFlags());
 }
 
 void KTEngine::Private::settleSpin(int result)
@@ -864,6 +874,9 @@ void KTEngine::setMethodActive(int methodId, bool on)
     state->setActive(on);
     {
         QMutexLocker locker(&d->mutex);
+        // Favourites follow their parameters even while switched off.
+        if (state == d->favouritesState && !activeState(state))
+            d->recomputeFavourites(m_playedValues);
         d->recomputeItemsToPlay(m_playedValues);
     }
     changeState(methodId, [](KTMethodState &) { return true; });
@@ -1001,6 +1014,9 @@ void KTEngine::setMethodParameters(int methodId, const QList<KTMethodParameter> 
     }
     {
         QMutexLocker locker(&d->mutex);
+        // Favourites follow their parameters even while switched off.
+        if (state == d->favouritesState && !activeState(state))
+            d->recomputeFavourites(m_playedValues);
         d->recomputeItemsToPlay(m_playedValues);
     }
     changeState(methodId, [](KTMethodState &) { return true; });

@@ -813,6 +813,13 @@ void KTMethodState::setIsPlein(bool on)
     updateSetting(m_isPlein, on);
 }
 
+void KTMethodState::adoptPlayFlagsLocked(bool isPlein, bool addZero)
+{
+    m_isPlein = isPlein;
+    m_addZero = addZero;
+    m_cacheValid = 0;
+}
+
 void KTMethodState::setSignalMask(unsigned mask)
 {
     updateSetting(m_signalMask, mask);

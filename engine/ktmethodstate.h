@@ -71,6 +71,8 @@ public:
         ListFlagsCache = 0x2,
         CurrentEcartCache = 0x4,
         LargestEcartCache = 0x8,
+        ShortTermWinsCache = 0x10,
+        ChartTendanceCache = 0x20,
         EcartNotifCache = 0x40,
         CompteurMECache = 0x100,
         NbTendanceUpCache = 0x200,
@@ -128,6 +130,9 @@ public:
     int largestEcart() const;
     double ecartMoyen() const;
     double shortTermEcartMoyen() const;
+    /// Length of the short-term window: the last min(shortTermCount, n) entries
+    /// when capped, else n modulo shortTermCount.
+    int shortTermWindow() const;
     double winPercent() const;
     double coveragePercent() const;
     /// g < 0 stands for the current écart.
@@ -202,6 +207,9 @@ public:
     void setScoreThreshold(double threshold);
     bool isPlein() const { return m_isPlein; }
     void setIsPlein(bool on);
+    /// Sets isPlein and addZero for a caller that already holds the method's
+    /// mutex (an automatic method taking over the flags of the method it copies).
+    void adoptPlayFlagsLocked(bool isPlein, bool addZero);
     unsigned visibilityMask() const { return m_visibilityMask; }
     void setVisibility(unsigned bits, bool on);
     unsigned signalMask() const { return m_signalMask; }
@@ -234,7 +242,6 @@ private:
     int computeCurrentEcart() const;
     int computeLargestEcart() const;
     int computeTendanceWalk(bool needBalanceBit) const;
-    int shortTermWindow() const;
     void computeBlocks(bool full);
     void ensureShortTermLists() const;
     void ensureExcessLists() const;

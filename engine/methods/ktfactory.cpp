@@ -6,6 +6,8 @@
 #include "methodescs.h"
 #include "methodesdouzcol.h"
 #include "methodline.h"
+#include "methodeauto.h"
+#include "methodefavoris.h"
 #include "methodpattern.h"
 
 #include <QDebug>
@@ -228,17 +230,39 @@ KTMethodState *KTFactory::addNumbers(const QString &name, const QList<int> &numb
     return addRow(std::move(state), row);
 }
 
-void KTFactory::addNumberListsFromResource(const QString &resource)
+QSet<int> KTFactory::addNumberListsFromResource(const QString &resource)
 {
+    QSet<int> ids;
     QString error;
     const QString text = m_engine.readResource(resource, &error);
     if (!error.isEmpty()) {
         qWarning().noquote() << QStringLiteral("Cannot load from resource ") + error;
-        return;
+        return ids;
     }
     const Row hidden{percentA, 2, 6, 0.0, true};
-    for (const KTMethodLine &line : KTMethodLine::parseAll(text))
-        addNumbers(QStringLiteral("AZ") + line.name, line.values, -1, KTMethodSubType::none, hidden);
+    for (const KTMethodLine &line : KTMethodLine::parseAll(text)) {
+        if (KTMethodState *state =
+                addNumbers(QStringLiteral("AZ") + line.name, line.values, -1, KTMethodSubType::none, hidden))
+            ids.insert(state->method()->methodId());
+    }
+    return ids;
+}
+
+KTMethodState *KTFactory::addAuto(const QString &name, KTMethodSortType sortType, bool sticky, const QSet<int> &group,
+                                  int quickModeOrder, const KTStatsConfig *config)
+{
+    auto method = std::make_unique<MethodeAuto>(name, sortType, sticky, 0);
+    method->setGroup(group);
+    const Row row{percentA, 3, 8, offsetAuto, true, quickModeOrder};
+    return addRow(std::make_unique<KTMethodState>(std::move(method), -1, row.scoreOffset), row, config);
+}
+
+QSet<int> KTFactory::groupOfNames(std::initializer_list<const char *> names) const
+{
+    QStringList wanted;
+    for (const char *name : names)
+        wanted << QString::fromUtf8(name);
+    return group([&wanted](const KTMethod &method) { return wanted.contains(method.name()); });
 }
 
 // ---------------------------------------------------------------------------
@@ -379,9 +403,40 @@ void KTFactory::loadGenericMethods()
     for (const auto &[name, numbers] : namedLists)
         addNumbers(QString::fromUtf8(name), numbers, -1, ST::orange5, named);
 
-    // Step 12: the hidden number lists of the built-in files.
-    for (const char *resource : {"method13.txt", "method18.txt", "method24.txt"})
-        addNumberListsFromResource(QString::fromLatin1(resource));
+    // Step 11: automatic methods.
+    using Sort = KTMethodSortType;
+    addAuto(QStringLiteral("AUTO Tendance"), Sort::ScoreTendance, false, {});
+    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, {}, -1);
+    addAuto(QStringLiteral("AUTO Ratio"), Sort::ScoreRatioCt, false, {});
+    addAuto(QStringLiteral("AUTO CS"), Sort::ScoreTendancePlus, false,
+            group([](const KTMethod &m) { return m.type() == int(MT::cs); }), 1);
+    addAuto(QStringLiteral("AUTO Douzaines"), Sort::ScoreTendancePlus, false,
+            group([names = QStringList{QStringLiteral("Douz Chaude inverse"), QStringLiteral("M Douzaines"),
+                                       QStringLiteral("S Douzaines"), QStringLiteral("S Douzaines inverse")}](
+                      const KTMethod &m) { return m.type() == int(MT::douz) && names.contains(m.name()); }),
+            2);
+    addAuto(QStringLiteral("AUTO Colonnes"), Sort::ScoreTendancePlus, false,
+            group([names = QStringList{QStringLiteral("Col Chaude inverse"), QStringLiteral("M Colonnes"),
+                                       QStringLiteral("S Colonnes"), QStringLiteral("S Colonnes inverse")}](
+                      const KTMethod &m) { return m.type() == int(MT::col) && names.contains(m.name()); }),
+            3);
+    addAuto(QStringLiteral("AUTO Sixains"), Sort::ScoreTendancePlus, false,
+            groupOfNames({"M S1-S2", "M S1-S2 inverse", "S1", "S2"}), 4);
+    addAuto(QStringLiteral("AUTO TR"), Sort::ScoreTendancePlus, false,
+            groupOfNames({"M T1-T2", "M T1-T2 inv", "Quartiers TR", "Quartiers TR inverse", "T1", "T2"}), 5);
+    addAuto(QStringLiteral("AUTO Suiveuse"), Sort::ScoreTendancePlus, false,
+            groupOfNames({"Suiveuse", "Suiveuse inverse"}), 6);
+
+    // Step 12: the hidden number lists of the built-in files, each followed by
+    // the automatic method that chooses among them.
+    const std::pair<const char *, const char *> lists[] = {
+        {"method13.txt", "AUTO 13"}, {"method18.txt", "AUTO 18"}, {"method24.txt", "AUTO 24"}};
+    for (int k = 0; k < 3; ++k) {
+        const QSet<int> ids = addNumberListsFromResource(QString::fromLatin1(lists[k].first));
+        addAuto(QString::fromLatin1(lists[k].second), Sort::ScoreMasseEgale, true, ids, 10 + k);
+    }
+    add(std::make_unique<MethodeFavoris>(QStringLiteral("Favoris")),
+        {percentA, 3, 8, offsetAuto, true, -1, -1, false});
 }
 
 // ---------------------------------------------------------------------------
@@ -406,10 +461,22 @@ void KTFactory::loadBaccaraMethods()
     };
     for (int k = 1; k <= 64; ++k)
         addBaccarat(std::make_unique<MethodPattern>(QString::asprintf("Figure %02d", k), MethodPattern::figure(k)));
+    using Sort = KTMethodSortType;
+    addAuto(QStringLiteral("AUTO Tendance"), Sort::ScoreTendance, false, {}, -1, baccarat);
+    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, {}, -1, baccarat);
+    addAuto(QStringLiteral("AUTO Ratio"), Sort::ScoreRatioCt, false, {}, -1, baccarat);
     addBaccarat(std::make_unique<MethodeBaccaraHawksPB>(QStringLiteral("H(P/B)")));
     addBaccarat(std::make_unique<MethodeBaccaraInvHawksPB>(QStringLiteral("Inv H(P/B)")));
     addBaccarat(std::make_unique<MethodeBaccaraMirPB>(QStringLiteral("M(P/B)")));
     addBaccarat(std::make_unique<MethodeBaccaraMirPB>(QStringLiteral("Inv M(P/B)")));
+    addAuto(QStringLiteral("AUTO Hawks"), Sort::ScoreTendancePlus, false, groupOfNames({"H(P/B)", "Inv H(P/B)"}), 2,
+            baccarat);
+    addAuto(QStringLiteral("AUTO Miroir"), Sort::ScoreTendancePlus, false, groupOfNames({"M(P/B)", "Inv M(P/B)"}), 3,
+            baccarat);
+    addAuto(QStringLiteral("AUTO Figure"), Sort::ScoreTendancePlus, false,
+            group([](const KTMethod &m) { return dynamic_cast<const MethodPattern *>(&m) != nullptr; }), 4, baccarat);
+    addAuto(QStringLiteral("AUTO Mix"), Sort::ScoreTendancePlus, false,
+            groupOfNames({"AUTO Tendance", "AUTO Top", "AUTO Ratio"}), 5, baccarat);
 }
 
 } // namespace KT

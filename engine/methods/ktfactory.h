@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ktenums.h"
+#include "ktmethodsort.h"
 
 #include <QList>
 #include <QSet>
@@ -83,7 +84,11 @@ private:
     KTMethodState *addNumbers(const QString &name, const QList<int> &numbers, int centre, KTMethodSubType subType,
                               const Row &row);
     KTMethodState *addRow(std::unique_ptr<KTMethodState> state, const Row &row, const KTStatsConfig *config = nullptr);
-    void addNumberListsFromResource(const QString &resource);
+    /// The "AZ" rows of a number-list resource; returns their methodIds.
+    QSet<int> addNumberListsFromResource(const QString &resource);
+    KTMethodState *addAuto(const QString &name, KTMethodSortType sortType, bool sticky, const QSet<int> &group,
+                           int quickModeOrder = -1, const KTStatsConfig *config = nullptr);
+    QSet<int> groupOfNames(std::initializer_list<const char *> names) const;
 
     KTEngine &m_engine;
     const KTStatsConfig *m_config;

@@ -1,6 +1,7 @@
 #include "enginefixture.h"
 #include "ktbetitem.h"
 #include "ktfactory.h"
+#include "methodeauto.h"
 #include "statefixture.h"
 
 #include <QRandomGenerator>
@@ -104,6 +105,8 @@ private slots:
     void rowSettings_data();
     void rowSettings();
     void hiddenNumberLists();
+    void automaticGroups_data();
+    void automaticGroups();
     void reloadKeepsRowsAndUserMethods();
     void baccaratRows();
     void missingResource();
@@ -130,7 +133,61 @@ void TestCatalogue::rouletteRows()
             visible << states[i]->method()->name();
     }
     QCOMPARE(visible, visibleRows());
-    QCOMPARE(states.size(), visibleRows().size() + 3000);
+
+    // The hidden rows after the visible ones: the automatic methods, each list
+    // file followed by its automatic method, and the favourites last.
+    QStringList hidden;
+    for (qsizetype i = visibleRows().size(); i < states.size(); ++i) {
+        const QString &name = states[i]->method()->name();
+        if (!name.startsWith(QLatin1String("AZ")))
+            hidden << name;
+    }
+    QCOMPARE(hidden, QStringList({"AUTO Tendance", "AUTO Top", "AUTO Ratio", "AUTO CS", "AUTO Douzaines",
+                                  "AUTO Colonnes", "AUTO Sixains", "AUTO TR", "AUTO Suiveuse", "AUTO 13", "AUTO 18",
+                                  "AUTO 24", "Favoris"}));
+    QCOMPARE(states.size(), visibleRows().size() + 3000 + hidden.size());
+    QCOMPARE(states[visibleRows().size() + 9 + 1000]->method()->name(), QStringLiteral("AUTO 13"));
+}
+
+void TestCatalogue::automaticGroups_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("members"); // empty: all candidates
+    QTest::addColumn<int>("size");
+    QTest::newRow("AUTO Top") << "AUTO Top" << QStringList() << 0;
+    QTest::newRow("AUTO CS") << "AUTO CS"
+                             << QStringList{"1 - Rouge",      "1 - Noir",           "2 - Pair",
+                                            "2 - Impair",     "3 - 1-18",           "3 - 19-36",
+                                            "1 - Hawks(R/N)", "1 - Hawks(R/N) inverse", "2 - Hawks(P/I)",
+                                            "2 - Hawks(P/I) inverse", "3 - Hawks(M/P)", "3 - Hawks(M/P) inverse",
+                                            "1 - M(R/N)",     "1 - M(R/N) inverse", "2 - M(P/I)",
+                                            "2 - M(P/I) inverse", "3 - M(M/P)",     "3 - M(M/P) inverse",
+                                            "1 - Reverse couleurs"}
+                             << 19;
+    QTest::newRow("AUTO TR") << "AUTO TR"
+                             << QStringList{"T1", "T2", "M T1-T2", "M T1-T2 inv", "Quartiers TR", "Quartiers TR inverse"}
+                             << 6;
+    QTest::newRow("AUTO Douzaines")
+        << "AUTO Douzaines" << QStringList{"M Douzaines", "S Douzaines", "S Douzaines inverse", "Douz Chaude inverse"}
+        << 4;
+    QTest::newRow("AUTO Suiveuse") << "AUTO Suiveuse" << QStringList{"Suiveuse", "Suiveuse inverse"} << 2;
+    QTest::newRow("AUTO 18") << "AUTO 18" << QStringList{"AZ18.1", "AZ18.1000"} << 1000;
+}
+
+void TestCatalogue::automaticGroups()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, members);
+    QFETCH(int, size);
+    const KTMethodState *state = find(*m_roulette, name);
+    QVERIFY(state);
+    const auto *automatic = dynamic_cast<const MethodeAuto *>(state->method());
+    QVERIFY(automatic);
+    QCOMPARE(automatic->group().size(), size);
+    for (const QString &member : members)
+        QVERIFY2(automatic->group().contains(find(*m_roulette, member)->method()->methodId()), qPrintable(member));
+    QCOMPARE(state->method()->type(), int(KTMethodType::automatic));
+    QCOMPARE(state->visibilityMask() & KTMethodState::VisiblePro, 0u);
 }
 
 void TestCatalogue::rowSettings_data()
@@ -167,6 +224,12 @@ void TestCatalogue::rowSettings_data()
     QTest::newRow("Loi Tiers HOT") << "Loi Tiers HOT" << plein << 1 << QList<int>{85, 3, 2, -90, -1} << false << -1
                                    << 0;
     QTest::newRow("Suiveuse") << "Suiveuse" << plein << 0 << QList<int>{90, 3, 6, -40, -1} << false << -1 << 0;
+    const int automatic = int(KTMethodType::automatic);
+    QTest::newRow("AUTO CS") << "AUTO CS" << automatic << 11 << QList<int>{85, 3, 8, -40, 1} << false << -1 << 0;
+    QTest::newRow("AUTO 24") << "AUTO 24" << automatic << 11 << QList<int>{85, 3, 8, -40, 12} << false << -1 << 0;
+    QTest::newRow("AUTO Ratio") << "AUTO Ratio" << automatic << 11 << QList<int>{85, 3, 8, -40, -1} << false << -1
+                                << 0;
+    QTest::newRow("Favoris") << "Favoris" << automatic << -1 << QList<int>{85, 3, 8, -40, -1} << false << -1 << 0;
     QTest::newRow("Colonne Chaude") << "Colonne Chaude" << int(KTMethodType::col) << 7
                                     << QList<int>{85, 3, 4, -90, -1} << false << -1 << 0;
 }
@@ -204,7 +267,8 @@ void TestCatalogue::hiddenNumberLists()
     QCOMPARE(last->method()->numbers().size(), 24);
     QCOMPARE(first->method()->maxDomBlocks(), 2);
     QCOMPARE(first->scoreOffset(), 0.0);
-    QCOMPARE(m_roulette->methodStates().last(), last);
+    const QList<KTMethodState *> states = m_roulette->methodStates();
+    QCOMPARE(states.at(states.size() - 3), last);
 
     // Every built-in list holds distinct numbers 0 ... 36.
     for (const KTMethodState *state : m_roulette->methodStates()) {
@@ -238,9 +302,21 @@ void TestCatalogue::baccaratRows()
     QStringList expected{"BANKER", "PLAYER", "TIE"};
     for (int k = 1; k <= 64; ++k)
         expected << QString::asprintf("Figure %02d", k);
-    expected << "H(P/B)" << "Inv H(P/B)" << "M(P/B)" << "Inv M(P/B)";
+    expected << "AUTO Tendance" << "AUTO Top" << "AUTO Ratio" << "H(P/B)" << "Inv H(P/B)" << "M(P/B)"
+             << "Inv M(P/B)" << "AUTO Hawks" << "AUTO Miroir" << "AUTO Figure" << "AUTO Mix";
     const QList<KTMethodState *> states = engine.methodStates();
     QCOMPARE(names(states), expected);
+    const auto groupOf = [&](const QString &name) {
+        QStringList members;
+        for (int id : dynamic_cast<const MethodeAuto *>(find(engine, name)->method())->group())
+            members << engine.stateById(id)->method()->name();
+        members.sort();
+        return members;
+    };
+    QCOMPARE(groupOf(QStringLiteral("AUTO Mix")), QStringList({"AUTO Ratio", "AUTO Tendance", "AUTO Top"}));
+    QCOMPARE(groupOf(QStringLiteral("AUTO Miroir")), QStringList({"Inv M(P/B)", "M(P/B)"}));
+    QCOMPARE(groupOf(QStringLiteral("AUTO Figure")).size(), 64);
+    QCOMPARE(find(engine, QStringLiteral("AUTO Figure"))->method()->quickModeOrder(), 4);
     QCOMPARE(states[0]->method()->quickModeOrder(), 1);
     QCOMPARE(states[1]->method()->quickModeOrder(), 0);
     QCOMPARE(states[2]->config(), &KTFactory::tieConfig());
@@ -309,6 +385,19 @@ void TestCatalogue::classMethodsBehave()
         for (const KTMethodState *state : engine->methodStates()) {
             if (!isClassBased(state))
                 continue;
+            if (const auto *automatic = dynamic_cast<const MethodeAuto *>(state->method())) {
+                // An automatic method copies a method of its group, plus zero.
+                const int chosen = automatic->chosenId();
+                QVERIFY(chosen == -1 || automatic->group().isEmpty() || automatic->group().contains(chosen));
+                const KTMethodState *copied = chosen >= 0 ? engine->stateById(chosen) : nullptr;
+                for (KTBetItemID id : automatic->items()) {
+                    QVERIFY2(copied
+                                 && (id == KTBetItemID::N0 || copied->method()->items().contains(id)
+                                     || copied->method()->numbers().contains(int(id))),
+                             qPrintable(automatic->name() + QStringLiteral(" bets %1").arg(int(id))));
+                }
+                continue;
+            }
             for (KTBetItemID id : state->method()->items()) {
                 QVERIFY2(itemFitsType(id, state->method()->type()),
                          qPrintable(state->method()->name() + QStringLiteral(" bets %1").arg(int(id))));

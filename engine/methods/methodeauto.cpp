@@ -1,0 +1,197 @@
+#include "methodeauto.h"
+
+#include "ktmethodcontext.h"
+#include "ktmethodstate.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <limits>
+
+namespace KT {
+
+namespace {
+
+template<typename Read>
+auto lockedRead(const KTMethodState *state, Read &&read)
+{
+    QMutexLocker locker(&state->method()->mutex());
+    return read(*state);
+}
+
+} // namespace
+
+MethodeAuto::MethodeAuto(const QString &name, KTMethodSortType sortType, bool sticky, int requiredBits)
+    : KTMethod(name, int(KTMethodType::automatic), int(KTMethodSubType::red11))
+    , m_sortType(int(sortType))
+    , m_sort(createMethodSort(int(sortType)))
+    , m_sticky(sticky)
+    , m_requiredBits(requiredBits)
+{
+    if (!m_sort) {
+        qWarning() << "MethodeAuto: unknown sort type" << int(sortType) << "for" << name << "- using Score Total";
+        m_sortType = int(KTMethodSortType::Score);
+        m_sort = createMethodSort(m_sortType);
+    }
+    setBlockPercent(80);
+}
+
+MethodeAuto::~MethodeAuto() = default;
+
+void MethodeAuto::setGroup(const QSet<int> &group)
+{
+    m_group.unite(group);
+}
+
+void MethodeAuto::setSortType(int type)
+{
+    if (type == m_sortType)
+        return;
+    auto sort = createMethodSort(type);
+    if (!sort) {
+        qWarning() << "MethodeAuto: unknown sort type" << type;
+        return;
+    }
+    m_sortType = type;
+    m_sort = std::move(sort);
+}
+
+void MethodeAuto::computeItems(const KTMethodContext &context)
+{
+    const int last = m_chosenHistory.isEmpty() ? -1 : m_chosenHistory.last();
+    const auto *scoreSort = dynamic_cast<const KTMethodSortByScore *>(m_sort.get());
+
+    KTMethodState *self = nullptr;
+    const KTMethodState *choice = nullptr;
+    if (context.count() > 0) {
+        const KTMethodState *best = nullptr;
+        double bestScore = std::numeric_limits<double>::lowest();
+        const KTMethodState *previous = nullptr;
+        int previousEcart = -1;
+
+        for (KTMethodState *s : context.methodStates()) {
+            const KTMethod *method = s->method();
+            if (method->methodId() == methodId()) {
+                // Our own mutex is held: never read this state through a lock.
+                self = s;
+                continue;
+            }
+            if (m_requiredBits != 0) {
+                const unsigned bits = lockedRead(s, [](const KTMethodState &st) { return st.visibilityMask(); });
+                if ((bits & unsigned(m_requiredBits)) != unsigned(m_requiredBits))
+                    continue;
+            }
+            const bool candidate = (method->type() != int(KTMethodType::automatic)
+                                    && method->subType() != int(KTMethodSubType::none) && m_group.isEmpty())
+                                   || m_group.contains(method->methodId());
+            if (!candidate)
+                continue;
+            if (m_sticky && method->methodId() == last) {
+                previous = s;
+                previousEcart = lockedRead(s, [](const KTMethodState &st) { return st.currentEcart(); });
+            }
+            if (scoreSort) {
+                const double score = scoreSort->scoreOf(s);
+                if (score > bestScore || (score == bestScore && m_sort->compare(s, best) >= 1)) {
+                    best = s;
+                    bestScore = score;
+                }
+            } else if (!best || m_sort->compare(s, best) >= 1) {
+                best = s;
+            }
+        }
+
+        if (m_sticky) {
+            if (bestScore < 100.0)
+                best = nullptr;
+            choice = previous && previousEcart == 1 ? previous : best;
+        } else {
+            choice = best;
+        }
+    }
+
+    if (!choice || !self) {
+        m_chosenId = -1;
+        setItems({});
+        return;
+    }
+
+    QList<KTBetItemID> items;
+    int centre = -1;
+    bool choicePlein = false;
+    bool choiceAddZero = false;
+    bool alreadyMarked = false;
+    {
+        QMutexLocker locker(&choice->method()->mutex());
+        const KTMethod *method = choice->method();
+        choicePlein = choice->isPlein();
+        choiceAddZero = choice->addZero();
+        if (choicePlein) {
+            for (int n : method->numbers())
+                items.append(KTBetItemID(n));
+        } else {
+            items = method->items();
+        }
+        centre = method->centreNumber();
+        if (m_sortType == int(KTMethodSortType::ScoreRatioCt))
+            alreadyMarked = choice->chosenByRatio();
+        else if (m_sortType == int(KTMethodSortType::ScoreTendance))
+            alreadyMarked = choice->chosenByTendance();
+    }
+    QSet<KTBetItemID> seen;
+    items.removeIf([&seen](KTBetItemID id) {
+        const bool repeated = seen.contains(id);
+        seen.insert(id);
+        return repeated;
+    });
+    if (choiceAddZero && !items.isEmpty() && !items.contains(KTBetItemID::N0))
+        items.append(KTBetItemID::N0);
+    self->adoptPlayFlagsLocked(choicePlein, choiceAddZero);
+    m_chosenId = choice->method()->methodId();
+
+    const bool byRatio = m_sortType == int(KTMethodSortType::ScoreRatioCt);
+    const bool byTendance = m_sortType == int(KTMethodSortType::ScoreTendance);
+    if ((byRatio || byTendance) && !alreadyMarked) {
+        for (KTMethodState *s : context.methodStates()) {
+            const bool mark = s == choice;
+            const auto write = [&](KTMethodState &st) {
+                if (byRatio)
+                    st.setChosenByRatio(mark);
+                else
+                    st.setChosenByTendance(mark);
+            };
+            if (s == self) {
+                write(*s);
+            } else {
+                QMutexLocker locker(&s->method()->mutex());
+                write(*s);
+            }
+        }
+    }
+
+    setItems(items);
+    setCentreNumber(centre);
+}
+
+void MethodeAuto::processResult(const KTMethodContext &)
+{
+    if (m_sticky)
+        m_chosenHistory.append(m_chosenId);
+}
+
+bool MethodeAuto::undoResult(int, const KTMethodContext &)
+{
+    setItems({});
+    if (m_sticky && !m_chosenHistory.isEmpty())
+        m_chosenId = m_chosenHistory.takeLast();
+    return true;
+}
+
+void MethodeAuto::reset(const KTMethodContext &)
+{
+    setItems({});
+    m_chosenId = -1;
+    m_chosenHistory.clear();
+}
+
+} // namespace KT

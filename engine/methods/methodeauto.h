@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ktmethod.h"
+#include "ktmethodinterfaces.h"
+#include "ktmethodsort.h"
+
+#include <QList>
+#include <QSet>
+
+#include <memory>
+
+namespace KT {
+
+/// Plays what the best-scored candidate method plays. On every spin it ranks
+/// its candidates (its group, or every non-automatic method with a sub-type
+/// when the group is empty) with one of the score sorts and copies the winner's
+/// bet. In sticky mode it only accepts a score of at least 100 and keeps its
+/// previous choice while that method's current écart is exactly 1, i.e. while
+/// the method has just lost once; the choices are remembered so that a
+/// withdrawal restores the previous one without a replay.
+class MethodeAuto : public KTMethod, public KTMethodInterface
+{
+public:
+    MethodeAuto(const QString &name, KTMethodSortType sortType, bool sticky, int requiredBits);
+    ~MethodeAuto() override;
+
+    void computeItems(const KTMethodContext &context) override;
+    void processResult(const KTMethodContext &context) override;
+    bool undoResult(int value, const KTMethodContext &context) override;
+    void reset(const KTMethodContext &context) override;
+
+    /// Adds candidates by methodId (once, by the factory).
+    void setGroup(const QSet<int> &group);
+    const QSet<int> &group() const { return m_group; }
+    /// Changes the criterion; an unknown type is refused with a warning.
+    void setSortType(int type);
+    int sortType() const { return m_sortType; }
+    /// methodId of the method being copied, -1 for none.
+    int chosenId() const { return m_chosenId; }
+    bool sticky() const { return m_sticky; }
+
+private:
+    int m_sortType;
+    std::unique_ptr<KTMethodFilter> m_sort;
+    QSet<int> m_group;
+    QList<int> m_chosenHistory;
+    int m_chosenId = -1;
+    bool m_sticky;
+    int m_requiredBits;
+};
+
+} // namespace KT

@@ -1,0 +1,562 @@
+#include "ktmethodsort.h"
+
+#include "ktmethod.h"
+#include "ktmethodstate.h"
+
+#include <QMutexLocker>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace KT {
+
+namespace {
+
+bool isAutomatic(const KTMethodState *state)
+{
+    return state && state->method()->type() == int(KTMethodType::automatic);
+}
+
+int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// A tendance value that is a number above the "up" threshold of the state.
+bool isUp(const KTMethodState &state, double x)
+{
+    return x > state.scoreOffset() + state.config()->tendanceBand;
+}
+
+bool newestIsUp(const KTMethodState &state)
+{
+    return !state.history().isEmpty() && isUp(state, state.history().last().tendanceValue);
+}
+
+qsizetype shortTermLimit(const KTMethodState &state)
+{
+    const qsizetype n = state.history().size();
+    return std::clamp<qsizetype>(state.shortTermCount(), 0, n);
+}
+
+// Won entries met walking back from the newest, at most min(shortTermCount, n)
+// entries, while keepGoing(entry) holds.
+template<typename Predicate>
+int runWins(const KTMethodState &state, Predicate &&keepGoing)
+{
+    const QList<KTStateEntry> &history = state.history();
+    const qsizetype limit = shortTermLimit(state);
+    int wins = 0;
+    for (qsizetype k = 0; k < limit; ++k) {
+        const KTStateEntry &entry = history[history.size() - 1 - k];
+        if (!keepGoing(entry))
+            break;
+        wins += entry.won() ? 1 : 0;
+    }
+    return wins;
+}
+
+int subTypeRank(int subType)
+{
+    switch (KTMethodSubType(subType)) {
+    case KTMethodSubType::bluecs6:
+        return 15;
+    case KTMethodSubType::player12:
+        return -14;
+    case KTMethodSubType::banker13:
+        return -15;
+    default:
+        return subType;
+    }
+}
+
+// Quick-mode order with positions before "none" (-1): -1, 0 or 1.
+int compareQuickMode(int qa, int qb)
+{
+    if (qa < 0)
+        return 1;
+    if (qb < 0)
+        return -1;
+    return qa < qb ? -1 : 1;
+}
+
+int quickModeOf(const KTMethodState *state)
+{
+    return state ? state->method()->quickModeOrder() : 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Score values
+
+namespace KTScores {
+
+int ecartMaxBonus(const KTMethodState &state)
+{
+    if (!(state.signalMask() & KTMethodState::SignalEcartMax))
+        return 0;
+    const int largest = state.largestEcart();
+    return largest > 0 && state.currentEcart() >= largest ? 2000 : 0;
+}
+
+int notifBonus(const KTMethodState &state)
+{
+    return state.useNotif() && state.currentEcart() >= state.ecartNotif() ? 10000 : 0;
+}
+
+double shortTermWinPercent(const KTMethodState &state)
+{
+    const QList<KTStateEntry> &history = state.history();
+    const int w = state.shortTermWindow();
+    int wins = 0;
+    int neutral = 0;
+    for (qsizetype i = history.size() - w; i < history.size(); ++i) {
+        wins += history[i].won() ? 1 : 0;
+        neutral += history[i].neutral() ? 1 : 0;
+    }
+    const int denominator = w - neutral;
+    return denominator > 0 ? double(wins) / double(denominator) * 100.0 : 0.0;
+}
+
+double shortTermAdvantage(const KTMethodState &state)
+{
+    return (shortTermWinPercent(state) - state.coveragePercent()) * 10.0;
+}
+
+double shortTermScore(const KTMethodState &state)
+{
+    double score = shortTermAdvantage(state);
+    if (shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold() && newestIsUp(state))
+        score += 100.0 * runWins(state, [&](const KTStateEntry &e) { return isUp(state, e.tendanceValue); });
+    if (state.useNotif() && state.currentEcart() >= state.ecartNotif())
+        score += 10000.0;
+    return score;
+}
+
+double lastTendance(const KTMethodState &state)
+{
+    if (state.history().isEmpty())
+        return 0.0;
+    const double x = state.history().last().tendanceValue;
+    return std::isnan(x) ? 0.0 : x;
+}
+
+int upRunWins(const KTMethodState &state)
+{
+    return runWins(state, [](const KTStateEntry &e) { return !(e.tendanceValue < 0.0); });
+}
+
+int trendRunWins(const KTMethodState &state)
+{
+    return runWins(state, [](const KTStateEntry &e) { return (e.flags & KTStateEntry::TrendSignal) != 0; });
+}
+
+int shortTermWins(const KTMethodState &state)
+{
+    return state.cachedValue(KTMethodState::ShortTermWinsCache, [&state] {
+        const QList<KTStateEntry> &history = state.history();
+        int wins = 0;
+        for (qsizetype i = history.size() - state.shortTermWindow(); i < history.size(); ++i)
+            wins += history[i].won() ? 1 : 0;
+        return wins;
+    });
+}
+
+bool tendanceUpWalkEndsInBlock(const KTMethodState &state)
+{
+    // The walk of nbTendanceUp: newest entries while the tendance is up, at most
+    // shortTermCount of them; the last one passed is the oldest.
+    const QList<KTStateEntry> &history = state.history();
+    const qsizetype limit = std::max<qsizetype>(0, history.size() - std::max(state.shortTermCount(), 0));
+    const KTStateEntry *oldest = nullptr;
+    for (qsizetype i = history.size() - 1; i >= limit; --i) {
+        if (!isUp(state, history[i].tendanceValue))
+            break;
+        oldest = &history[i];
+    }
+    return oldest && (oldest->flags & KTStateEntry::WonInBlock);
+}
+
+ChartTendance chartTendance(const KTMethodState &state)
+{
+    const auto compute = [&state]() -> ChartTendance {
+        if (!newestIsUp(state))
+            return {};
+        const QList<KTStateEntry> &history = state.history();
+        if (history.last().flags & KTStateEntry::TrendSignal)
+            return {4, trendRunWins(state)};
+        int i = 0;
+        for (qsizetype k = history.size() - 1; k >= 0; --k) {
+            const KTStateEntry &entry = history[k];
+            if (!(entry.tendanceValue > state.scoreOffset())) // also stops on NaN
+                break;
+            if (entry.won()) {
+                if (i == 14)
+                    break;
+                ++i;
+            }
+        }
+        if (i > 5)
+            return {3, i - 5};
+        if (i == 5)
+            return {2, 0};
+        return {};
+    };
+    // Both halves live in the cache and are computed together.
+    std::optional<ChartTendance> computed;
+    const auto get = [&]() -> const ChartTendance & {
+        if (!computed)
+            computed = compute();
+        return *computed;
+    };
+    ChartTendance result;
+    result.value = state.cachedValue(KTMethodState::ChartTendanceCache, [&] { return get().value; });
+    result.count = state.cachedValue(KTMethodState::ChartTendanceCountCache, [&] { return get().count; });
+    return result;
+}
+
+} // namespace KTScores
+
+// ---------------------------------------------------------------------------
+// Filters and orders
+
+KTMethodFilter::~KTMethodFilter() = default;
+
+bool KTMethodFilter::accept(const KTMethodState *) const
+{
+    return true;
+}
+
+int KTMethodFilter::compare(const KTMethodState *a, const KTMethodState *b) const
+{
+    if (a == b)
+        return 0;
+    return std::less<const KTMethodState *>()(a, b) ? -1 : 1;
+}
+
+bool KTMethodFilterByActive::accept(const KTMethodState *state) const
+{
+    if (!state)
+        return false;
+    QMutexLocker locker(&state->method()->mutex());
+    return state->active();
+}
+
+int KTMethodSortByName::compare(const KTMethodState *a, const KTMethodState *b) const
+{
+    const QString empty;
+    const QString &na = a ? a->method()->name() : empty;
+    const QString &nb = b ? b->method()->name() : empty;
+    return sign(QString::compare(na, nb, Qt::CaseSensitive));
+}
+
+int KTMethodSortByIndex::compare(const KTMethodState *a, const KTMethodState *b) const
+{
+    const int ia = a ? a->method()->methodId() : -1;
+    const int ib = b ? b->method()->methodId() : -1;
+    return ia < ib ? -1 : (ia == ib ? 0 : 1);
+}
+
+int KTMethodSortDefault::compare(const KTMethodState *a, const KTMethodState *b) const
+{
+    if (quickModeFirst) {
+        const int qa = quickModeOf(a);
+        const int qb = quickModeOf(b);
+        if (qa != qb)
+            return compareQuickMode(qa, qb);
+    }
+    const bool autoA = isAutomatic(a);
+    const bool autoB = isAutomatic(b);
+    if (autoA && !autoB)
+        return 1;
+    if (autoB && !autoA)
+        return -1;
+    const int ta = a ? a->method()->subType() : -1;
+    const int tb = b ? b->method()->subType() : -1;
+    if (ta == tb) {
+        const QString empty;
+        return -sign(QString::compare(a ? a->method()->name() : empty, b ? b->method()->name() : empty,
+                                      Qt::CaseInsensitive));
+    }
+    return subTypeRank(ta) < subTypeRank(tb) ? 1 : -1;
+}
+
+int KTMethodSortByQuickMode::compare(const KTMethodState *a, const KTMethodState *b) const
+{
+    const int qa = quickModeOf(a);
+    const int qb = quickModeOf(b);
+    if (qa == qb)
+        return KTMethodSortDefault::compare(a, b);
+    return compareQuickMode(qa, qb);
+}
+
+int KTMethodSortByScore::compare(const KTMethodState *a, const KTMethodState *b) const
+{
+    if (automaticFirst) {
+        const bool autoA = isAutomatic(a);
+        const bool autoB = isAutomatic(b);
+        if (autoA && !autoB)
+            return 1;
+        if (autoB && !autoA)
+            return -1;
+    }
+    const double sa = scoreOf(a);
+    const double sb = scoreOf(b);
+    if (sa < sb)
+        return -1;
+    if (sa != sb) // also when either is NaN
+        return 1;
+    return KTMethodSortDefault::compare(a, b);
+}
+
+double KTMethodSortByScore::scoreOf(const KTMethodState *state) const
+{
+    if (!state)
+        return 0.0;
+    QMutexLocker locker(&state->method()->mutex());
+    return score(*state);
+}
+
+using namespace KTScores;
+
+double KTMethodSortByScore::score(const KTMethodState &state) const
+{
+    return state.score() + ecartMaxBonus(state);
+}
+
+double KTMethodSortByScoreCt::score(const KTMethodState &state) const
+{
+    return shortTermScore(state) + ecartMaxBonus(state);
+}
+
+double KTMethodSortByEcartMoyen::score(const KTMethodState &state) const
+{
+    return 100.0 - state.ecartMoyen() + notifBonus(state) + ecartMaxBonus(state);
+}
+
+double KTMethodSortByHorsBloc::score(const KTMethodState &state) const
+{
+    return 100.0 - state.ecartMoyen() + notifBonus(state) + ecartMaxBonus(state);
+}
+
+double KTMethodSortByWinBloc::score(const KTMethodState &state) const
+{
+    return notifBonus(state) + 100.0 * shortTermWins(state) + ecartMaxBonus(state) + shortTermAdvantage(state) / 10.0;
+}
+
+double KTMethodSortByEcartMoyenCT::score(const KTMethodState &state) const
+{
+    return shortTermAdvantage(state) / 30.0 + notifBonus(state) + (5.0 - state.shortTermEcartMoyen()) * 200.0
+           + ecartMaxBonus(state);
+}
+
+double KTMethodSortByMoyenneEcartMoyen::score(const KTMethodState &state) const
+{
+    return shortTermAdvantage(state) / 30.0 + notifBonus(state)
+           + (5.0 - (state.shortTermEcartMoyen() + state.ecartMoyen()) / 2.0) * 200.0 + ecartMaxBonus(state);
+}
+
+double KTMethodSortByScoreTendance::score(const KTMethodState &state) const
+{
+    return lastTendance(state) + notifBonus(state) + ecartMaxBonus(state);
+}
+
+double KTMethodSortByScoreFire::score(const KTMethodState &state) const
+{
+    return notifBonus(state) + ecartMaxBonus(state) + 100.0 * trendRunWins(state) + shortTermAdvantage(state) / 10.0;
+}
+
+namespace {
+
+// "Score Bleu": the short-term score with a bonus for a run of up tendances.
+double blueScore(const KTMethodState &state)
+{
+    return shortTermScore(state) + ecartMaxBonus(state) + (state.nbTendanceUp() > 0 ? 1000.0 : 0.0);
+}
+
+} // namespace
+
+double KTMethodSortByScorePastillesVertes::score(const KTMethodState &state) const
+{
+    return blueScore(state);
+}
+
+double KTMethodSortByScorePastillesVertesChute::score(const KTMethodState &state) const
+{
+    double x = blueScore(state);
+    if (state.nbTendanceUp() > 1 && tendanceUpWalkEndsInBlock(state))
+        x -= 2500.0;
+    return x;
+}
+
+double KTMethodSortByScorePastillesVertesOnly::score(const KTMethodState &state) const
+{
+    return 1000.0 * state.nbTendanceUp();
+}
+
+double KTMethodSortByScoreTendancePlus::score(const KTMethodState &state) const
+{
+    double x = lastTendance(state);
+    if (x >= 0.0)
+        x += 100.0 * upRunWins(state);
+    return x + notifBonus(state) + ecartMaxBonus(state);
+}
+
+double KTMethodSortByScoreViseur::score(const KTMethodState &state) const
+{
+    int w = shortTermWins(state);
+    double s = 0.0;
+    if (w >= 3 && newestIsUp(state)) {
+        const QList<KTStateEntry> &history = state.history();
+        const qsizetype limit = shortTermLimit(state);
+        int z0 = 0;
+        int z1 = 0;
+        for (qsizetype k = 0; k < limit && w > 0; ++k) {
+            const KTStateEntry &entry = history[history.size() - 1 - k];
+            if (w >= 3 && !isUp(state, entry.tendanceValue))
+                break;
+            if (entry.won()) {
+                z0 += entry.ecart == 0 ? 1 : 0;
+                z1 += entry.ecart == 1 ? 1 : 0;
+                --w;
+            }
+        }
+        s += 100.0 * z0 + 50.0 * z1;
+    }
+    s += shortTermAdvantage(state) / 10.0;
+    if (w >= 3)
+        s += ecartMaxBonus(state) + notifBonus(state);
+    return s;
+}
+
+double KTMethodSortByScoreTendanceOrange::score(const KTMethodState &state) const
+{
+    double x = notifBonus(state) + ecartMaxBonus(state);
+    const ChartTendance chart = chartTendance(state);
+    if (chart.value == 2 || chart.value == 3)
+        x += 100.0 * chart.count;
+    return x + shortTermAdvantage(state) / 10.0;
+}
+
+double KTMethodSortByScoreMasseEgale::score(const KTMethodState &state) const
+{
+    double x = notifBonus(state) + ecartMaxBonus(state) + shortTermAdvantage(state) / 10.0;
+    const QList<KTStateEntry> &history = state.history();
+    if (!history.isEmpty() && (history.last().flags & KTStateEntry::BalancePositive) && newestIsUp(state)
+        && shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold())
+        x += 100.0 * state.compteurME();
+    return x;
+}
+
+double KTMethodSortByScoreRatioCt::score(const KTMethodState &state) const
+{
+    return shortTermAdvantage(state) + ecartMaxBonus(state);
+}
+
+bool KTMethodSortByScoreTendanceJaune::accept(const KTMethodState *state) const
+{
+    if (!state)
+        return false;
+    QMutexLocker locker(&state->method()->mutex());
+    const KTTendance tendance = state->tendance();
+    if (tendance == KTTendance::inter)
+        return true;
+    return tendance == KTTendance::up && state->active() && state->history().last().won();
+}
+
+double KTMethodSortByScoreTendanceJaune::score(const KTMethodState &state) const
+{
+    double x = KTMethodSortByScoreTendancePlus::score(state);
+    if (state.tendance() == KTTendance::up && state.history().last().won())
+        x += 1000.0;
+    return x;
+}
+
+// ---------------------------------------------------------------------------
+
+std::unique_ptr<KTMethodFilter> createMethodSort(int type)
+{
+    using T = KTMethodSortType;
+    switch (T(type)) {
+    case T::IndexDefault:
+    case T::Index:
+        return std::make_unique<KTMethodSortByIndex>();
+    case T::Name:
+        return std::make_unique<KTMethodSortByName>();
+    case T::Score:
+        return std::make_unique<KTMethodSortByScore>();
+    case T::ScoreCt:
+        return std::make_unique<KTMethodSortByScoreCt>();
+    case T::EcartMoyen:
+        return std::make_unique<KTMethodSortByEcartMoyen>();
+    case T::HorsBloc:
+        return std::make_unique<KTMethodSortByHorsBloc>();
+    case T::WinBloc:
+        return std::make_unique<KTMethodSortByWinBloc>();
+    case T::EcartMoyenCT:
+        return std::make_unique<KTMethodSortByEcartMoyenCT>();
+    case T::MoyenneEcartMoyen:
+        return std::make_unique<KTMethodSortByMoyenneEcartMoyen>();
+    case T::ScoreTendance:
+        return std::make_unique<KTMethodSortByScoreTendance>();
+    case T::ScoreFire:
+        return std::make_unique<KTMethodSortByScoreFire>();
+    case T::ScorePastillesVertes:
+        return std::make_unique<KTMethodSortByScorePastillesVertes>();
+    case T::ScorePastillesVertesChute:
+        return std::make_unique<KTMethodSortByScorePastillesVertesChute>();
+    case T::ScoreTendancePlus:
+        return std::make_unique<KTMethodSortByScoreTendancePlus>();
+    case T::ScoreViseur:
+        return std::make_unique<KTMethodSortByScoreViseur>();
+    case T::ScoreTendanceOrange:
+        return std::make_unique<KTMethodSortByScoreTendanceOrange>();
+    case T::ScoreMasseEgale:
+        return std::make_unique<KTMethodSortByScoreMasseEgale>();
+    case T::ScoreRatioCt:
+        return std::make_unique<KTMethodSortByScoreRatioCt>();
+    case T::Default:
+        return std::make_unique<KTMethodSortDefault>();
+    case T::QuickMode:
+        return std::make_unique<KTMethodSortByQuickMode>();
+    case T::ScorePastillesVertesOnly: {
+        auto sort = std::make_unique<KTMethodSortByScorePastillesVertesOnly>();
+        sort->automaticFirst = false;
+        sort->quickModeFirst = true;
+        return sort;
+    }
+    case T::ScoreTendanceJaune:
+        return std::make_unique<KTMethodSortByScoreTendanceJaune>();
+    }
+    return nullptr;
+}
+
+const QStringList &sortTypeNames()
+{
+    static const QStringList names{
+        QStringLiteral("Nom"),
+        QStringLiteral("Index"),
+        QStringLiteral("Score Total"),
+        QStringLiteral("Score Ratio CT"),
+        QStringLiteral("Score EM"),
+        QStringLiteral("Score Hors Blocs"),
+        QStringLiteral("Score B+"),
+        QStringLiteral("Score Ecart Moyen"),
+        QStringLiteral("Score EM"),
+        QStringLiteral("Score Tend."),
+        QStringLiteral("Score Tend. Forte"),
+        QStringLiteral("Score Bleu"),
+        QStringLiteral("Score Vert"),
+        QStringLiteral("Score Tend. Plus"),
+        QStringLiteral("Score Viseur"),
+        QStringLiteral("Score Retour Tend."),
+        QStringLiteral("Score Masse Egale"),
+        QStringLiteral("Score Jaune"),
+        QStringLiteral("Score Ratio"),
+    };
+    return names;
+}
+
+} // namespace KT

@@ -1,0 +1,294 @@
+#include "enginefixture.h"
+#include "ktengine.h"
+#include "ktmethodstate.h"
+#include "methodeauto.h"
+#include "methodefavoris.h"
+
+#include <QTest>
+
+using namespace KT;
+using namespace KT::Testing;
+
+namespace {
+
+/// A few states played as the engine does: every other method first, then the
+/// automatic ones in registration order; withdrawals likewise.
+class Table
+{
+public:
+    KTMethodState *addNumbers(const QString &name, const QList<int> &numbers,
+                              KTMethodSubType subType = KTMethodSubType::green1)
+    {
+        auto method = std::make_unique<KTMethod>(name, int(KTMethodType::plein), int(subType));
+        method->setNumbers(numbers, true);
+        return add(std::move(method));
+    }
+    KTMethodState *add(std::unique_ptr<KTMethod> method)
+    {
+        const int id = int(m_owned.size());
+        m_owned.push_back(std::make_unique<KTMethodState>(std::move(method), id, 0.0));
+        m_game.states.append(m_owned.back().get());
+        return m_owned.back().get();
+    }
+    MethodeAuto *addAuto(KTMethodSortType sort, bool sticky, const QSet<int> &group = {})
+    {
+        auto method = std::make_unique<MethodeAuto>(QStringLiteral("AUTO"), sort, sticky, 0);
+        method->setGroup(group);
+        MethodeAuto *raw = method.get();
+        add(std::move(method));
+        return raw;
+    }
+    void play(int value)
+    {
+        m_game.results.append(value);
+        for (bool automatic : {false, true}) {
+            for (KTMethodState *s : std::as_const(m_game.states)) {
+                if ((s->method()->type() == int(KTMethodType::automatic)) == automatic)
+                    s->addResult(value, -1, m_game);
+            }
+        }
+    }
+    void withdraw()
+    {
+        const int value = m_game.results.takeLast();
+        for (bool automatic : {false, true}) {
+            for (KTMethodState *s : std::as_const(m_game.states)) {
+                if ((s->method()->type() == int(KTMethodType::automatic)) == automatic)
+                    s->removeResult(value, m_game);
+            }
+        }
+    }
+    const QList<int> &results() const { return m_game.results; }
+    const QList<KTMethodState *> &states() const { return m_game.states; }
+
+private:
+    std::vector<std::unique_ptr<KTMethodState>> m_owned;
+    KTGameSnapshot m_game;
+};
+
+// Makes a state score at least 10000 (notification gap 0 reached) or not.
+void boost(KTMethodState *state, bool on)
+{
+    state->setEcartNotif(0);
+    state->setUseNotif(on);
+}
+
+QList<int> itemNumbers(const KTMethod &method)
+{
+    QList<int> numbers;
+    for (KTBetItemID id : method.items())
+        numbers.append(int(id));
+    return numbers;
+}
+
+} // namespace
+
+class TestMethodeAuto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void equalScoresPickTheLastInSortOrder()
+    {
+        // nbTendanceUp is 0 everywhere after a few spins: every candidate scores 0
+        // and the comparison decides. The default order places green first,
+        // and within a sub-type the name first in the alphabet.
+        Table table;
+        table.addNumbers(QStringLiteral("Beta"), {1, 2}, KTMethodSubType::green1);
+        KTMethodState *alpha = table.addNumbers(QStringLiteral("alpha"), {3, 4}, KTMethodSubType::green1);
+        table.addNumbers(QStringLiteral("cs"), {5, 6}, KTMethodSubType::bluecs6);
+        table.addNumbers(QStringLiteral("unrated"), {7}, KTMethodSubType::none); // never a candidate
+        MethodeAuto *automatic = table.addAuto(KTMethodSortType::ScorePastillesVertesOnly, false);
+        table.play(10);
+        QCOMPARE(automatic->chosenId(), alpha->method()->methodId());
+        QCOMPARE(itemNumbers(*automatic), QList<int>({3, 4}));
+    }
+
+    void copiesTheBestWithItsZero()
+    {
+        Table table;
+        KTMethodState *a = table.addNumbers(QStringLiteral("a"), {7, 8, 7});
+        KTMethodState *b = table.addNumbers(QStringLiteral("b"), {9});
+        a->setAddZero(true);
+        MethodeAuto *automatic = table.addAuto(KTMethodSortType::ScoreRatioCt, false);
+        KTMethodState *self = table.states().last();
+        QVERIFY(automatic->items().isEmpty()); // no result yet: nothing chosen
+        table.play(7); // a wins: the best short-term ratio
+        QCOMPARE(automatic->chosenId(), a->method()->methodId());
+        QCOMPARE(itemNumbers(*automatic), QList<int>({7, 8, 0}));
+        QVERIFY(self->isPlein());
+        QVERIFY(self->addZero());
+        QVERIFY(a->chosenByRatio());
+        QVERIFY(!b->chosenByRatio());
+        // b wins twice: the marker moves with the choice.
+        table.play(9);
+        table.play(9);
+        QCOMPARE(automatic->chosenId(), b->method()->methodId());
+        QVERIFY(!a->chosenByRatio());
+        QVERIFY(b->chosenByRatio());
+        QVERIFY(!self->addZero());
+    }
+
+    void stickyNeedsAScoreOf100()
+    {
+        Table table;
+        QSet<int> group;
+        for (int k = 0; k < 5; ++k)
+            group.insert(table.addNumbers(QStringLiteral("AZ%1").arg(k), {k, k + 10, k + 20})->method()->methodId());
+        MethodeAuto *automatic = table.addAuto(KTMethodSortType::ScoreMasseEgale, true, group);
+        for (int v : {1, 12, 33, 4})
+            table.play(v);
+        QCOMPARE(automatic->chosenId(), -1);
+        QVERIFY(automatic->items().isEmpty());
+    }
+
+    void stickyKeepsAChoiceAtGapOne()
+    {
+        Table table;
+        KTMethodState *a = table.addNumbers(QStringLiteral("a"), {7});
+        KTMethodState *b = table.addNumbers(QStringLiteral("b"), {8});
+        const QSet<int> group{a->method()->methodId(), b->method()->methodId()};
+        MethodeAuto *automatic = table.addAuto(KTMethodSortType::ScoreMasseEgale, true, group);
+        const int idA = a->method()->methodId();
+        const int idB = b->method()->methodId();
+
+        boost(a, true);
+        table.play(7); // a wins and scores 10000
+        QCOMPARE(automatic->chosenId(), idA);
+        boost(a, false);
+        boost(b, true);
+        table.play(1); // a has lost once: kept although b now scores far higher
+        QCOMPARE(a->currentEcart(), 1);
+        QCOMPARE(automatic->chosenId(), idA);
+        QCOMPARE(itemNumbers(*automatic), QList<int>({7}));
+        table.play(1); // gap 2: the best takes over
+        QCOMPARE(automatic->chosenId(), idB);
+
+        table.withdraw();
+        QCOMPARE(automatic->chosenId(), idA);
+        QCOMPARE(itemNumbers(*automatic), QList<int>({7}));
+        // Back to the settings of the first spin: its choice comes back.
+        boost(a, true);
+        boost(b, false);
+        table.withdraw();
+        QCOMPARE(automatic->chosenId(), idA);
+        table.withdraw();
+        QCOMPARE(automatic->chosenId(), -1);
+        QVERIFY(automatic->items().isEmpty());
+    }
+
+    void favourites_data()
+    {
+        QTest::addColumn<QList<KTMethodParameter>>("parameters");
+        QTest::addColumn<QList<int>>("history");
+        QTest::addColumn<QList<int>>("expected");
+        using P = KTMethodParameter;
+        QTest::newRow("defaults after 17") << QList<P>{} << QList<int>{3, 17} << QList<int>{17, 25, 34};
+        QTest::newRow("favourites text")
+            << QList<P>{P::ofString("numerosFetiches", "4,,x,7")} << QList<int>{17} << QList<int>{4, 7, 17, 25, 34};
+        QTest::newRow("four neighbours")
+            << QList<P>{P::ofString("nbVoisinsDoublon", "4")} << QList<int>{0} << QList<int>{0, 26, 32, 3, 15};
+        QTest::newRow("no repeat cover")
+            << QList<P>{P::ofBool("couvrirDoublon", false), P::ofString("numerosFetiches", "5")} << QList<int>{17}
+            << QList<int>{5};
+        QTest::newRow("favourites off")
+            << QList<P>{P::ofString("jouerFetiches", "false"), P::ofString("numerosFetiches", "5")}
+            << QList<int>{17} << QList<int>{17, 25, 34};
+        QTest::newRow("history of three distinct")
+            << QList<P>{P::ofBool("couvrirDoublon", false), P{true, "jouerHistorique", {}, {}, 0},
+                        P{3, "nbHistorique", {}, {}, 0}}
+            << QList<int>{9, 1, 2, 2, 1, 4} << QList<int>{4, 1, 2};
+        QTest::newRow("history with neighbours")
+            << QList<P>{P::ofBool("couvrirDoublon", false), P::ofString("jouerHistorique", "1"),
+                        P::ofString("nbHistorique", "1"), P::ofBool("useVoisinsHistorique", true)}
+            << QList<int>{0} << QList<int>{0, 26, 32};
+        QTest::newRow("no result") << QList<P>{} << QList<int>{} << QList<int>{};
+    }
+    void favourites()
+    {
+        QFETCH(QList<KTMethodParameter>, parameters);
+        QFETCH(QList<int>, history);
+        QFETCH(QList<int>, expected);
+        MethodeFavoris favoris(QStringLiteral("Favoris"));
+        favoris.setParameters(parameters);
+        favoris.recompute(history, {}, 1);
+        QCOMPARE(favoris.numbers(), expected);
+        QCOMPARE(itemNumbers(favoris), expected);
+    }
+
+    void favouritesParametersRoundTrip()
+    {
+        MethodeFavoris favoris(QStringLiteral("Favoris"));
+        favoris.setParameters({KTMethodParameter::ofString("numerosFetiches", "4,,x,7, 99")});
+        QCOMPARE(favoris.favourites(), QList<int>({4, 7}));
+        const QList<KTMethodParameter> parameters = favoris.parameters();
+        QCOMPARE(parameters.size(), 10);
+        QCOMPARE(parameters.first().name, QStringLiteral("numerosFetiches"));
+        QCOMPARE(std::get<QString>(parameters.first().value), QStringLiteral("4,7"));
+        QCOMPARE(parameters.last().name, QStringLiteral("useVoisinsHistorique"));
+        QVERIFY(!parameters.at(2).minimum.index()); // ints carry no bounds
+        MethodeFavoris copy(QStringLiteral("Favoris"));
+        copy.setParameters(parameters);
+        QCOMPARE(copy.parameters(), parameters);
+    }
+
+    void favouritesFollowTheMethods()
+    {
+        Table table;
+        KTMethodState *followed = table.addNumbers(QStringLiteral("followed"), {32, 19, 21, 25});
+        followed->setActive(true);
+        KTMethodState *idle = table.addNumbers(QStringLiteral("idle"), {11});
+        auto method = std::make_unique<MethodeFavoris>(QStringLiteral("Favoris"));
+        MethodeFavoris *favoris = method.get();
+        table.add(std::move(method));
+        favoris->setParameters({KTMethodParameter::ofBool("couvrirDoublon", false),
+                                KTMethodParameter::ofBool("jouerAvecMethode", true),
+                                KTMethodParameter::ofBool("useBoucheTrou", true)});
+        // Wheel: 0 32 15 19 4 21 2 25 17: the one-pocket holes 15, 4 and 2 are
+        // filled; 17 lies outside, with no followed pocket after it.
+        favoris->recompute({5}, table.states(), 1);
+        QCOMPARE(favoris->numbers(), QList<int>({15, 4, 2}));
+        favoris->setParameters({KTMethodParameter{0, "tailleTrou", {}, {}, 0}});
+        favoris->recompute({5}, table.states(), 1);
+        QVERIFY(favoris->numbers().isEmpty());
+
+        // Only methods matching the play mode are followed.
+        favoris->setParameters({KTMethodParameter{1, "tailleTrou", {}, {}, 0}});
+        favoris->recompute({5}, table.states(), 2);
+        QVERIFY(favoris->numbers().isEmpty());
+        followed->setVisibility(KTMethodState::VisibleQuick, true);
+        favoris->recompute({5}, table.states(), 2);
+        QCOMPARE(favoris->numbers(), QList<int>({15, 4, 2}));
+        followed->setActive(false);
+        idle->setActive(true);
+        favoris->recompute({5}, table.states(), 1);
+        QVERIFY(favoris->numbers().isEmpty()); // 11 alone has no hole
+    }
+
+    void engineRecomputesFavourites()
+    {
+        KTEngine engine;
+        auto state = std::make_unique<KTMethodState>(std::make_unique<MethodeFavoris>(QStringLiteral("Favoris")), -1,
+                                                     -40.0);
+        KTMethodState *favourites = state.get();
+        engine.addMethodState(std::move(state));
+        const int favouritesId = favourites->method()->methodId();
+        engine.playValue(17).waitForFinished();
+        QVERIFY(engine.itemsToPlay().isEmpty());
+        engine.setMethodActive(favouritesId, true);
+        QList<int> played;
+        for (const KTItemToPlay &item : engine.itemsToPlay())
+            played.append(int(item.id));
+        std::sort(played.begin(), played.end());
+        QCOMPARE(played, QList<int>({17, 25, 34}));
+        engine.setMethodParameters(favouritesId, {KTMethodParameter::ofString("numerosFetiches", "1")});
+        played.clear();
+        for (const KTItemToPlay &item : engine.itemsToPlay())
+            played.append(int(item.id));
+        std::sort(played.begin(), played.end());
+        QCOMPARE(played, QList<int>({1, 17, 25, 34}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMethodeAuto)
+#include "tst_methodeauto.moc"
