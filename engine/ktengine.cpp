@@ -6,11 +6,16 @@
 #include "ktmethodstate.h"
 #include "methodefavoris.h"
 #include "ktmontanteregistry.h"
+#include "ktprofile.h"
+#include "ktsettings.h"
 #include "montantefile.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
+#include <QSettings>
+#include <QFileInfo>
+#include <QDir>
 #include <QHash>
 #include <QMutexLocker>
 #include <QPromise>
@@ -94,6 +99,8 @@ struct KTEngine::Private {
     KTMontanteRegistry montantes;
     QList<KTNotification> notifications;
     QString profilePath;
+    std::unique_ptr<QSettings> settings;
+    std::function<void(QSettings *)> settingsListener;
     mutable QMutex mutex;
     std::unique_ptr<QThreadPool> methodPool;
     std::unique_ptr<QThreadPool> taskPool;
@@ -336,6 +343,8 @@ KTEngine::~KTEngine()
         d->methodPool->clear();
         d->methodPool->waitForDone(-1);
     }
+    // The player's choices are kept when the engine goes.
+    setSettingsEnabled(false);
     KTEngine *self = this;
     processEngine.compare_exchange_strong(self, nullptr);
 }
@@ -659,6 +668,10 @@ void KTEngine::addMethodState(std::unique_ptr<KTMethodState> state)
     d->states.append(added);
     d->stateById.insert(method->methodId(), added);
     d->ownedStates.push_back(std::move(state));
+    // A method registered while the store is open reads its own keys (the
+    // player's methods loaded after start, or a rebuilt catalogue).
+    if (d->settings)
+        applyMethodSettings(added);
 }
 
 KTMethodState *KTEngine::stateById(int methodId) const
@@ -739,7 +752,9 @@ QString localPath(const QString &location)
 QString KTEngine::userMethodsFile() const
 {
     // Beside the settings once a settings store is attached; the working directory until then.
-    return QStringLiteral("methodes_par_defaut.txt");
+    const QString directory = settingsDirectory();
+    const QString name = QStringLiteral("methodes_par_defaut.txt");
+    return directory.isEmpty() ? name : QDir(directory).filePath(name);
 }
 
 bool KTEngine::loadUserMethods(const QString &location, bool clearFirst, bool replaceSameName)
@@ -1274,7 +1289,9 @@ void KTEngine::reinitialiseMontantes()
 QString KTEngine::montantesFile() const
 {
     // Beside the settings once a settings store is attached; the working directory until then.
-    return QStringLiteral("montantes.dat");
+    const QString directory = settingsDirectory();
+    const QString name = QStringLiteral("montantes.dat");
+    return directory.isEmpty() ? name : QDir(directory).filePath(name);
 }
 
 bool KTEngine::loadMontantes(const QString &file, bool clearFirst)
@@ -1301,6 +1318,11 @@ bool KTEngine::loadMontantes(const QString &file, bool clearFirst)
             d->montantes.removeUserDefined(true);
         for (auto &montante : *read)
             d->montantes.addMontante(int(KTMethodType::plein), std::move(montante));
+    }
+    // The player's choice of progression may be one of those just read.
+    selectMontantesFromSettings();
+    {
+        QMutexLocker locker(&d->mutex);
         d->recomputeItemsToPlay(m_playedValues);
     }
     Q_EMIT itemsToPlayChanged();
@@ -1328,6 +1350,347 @@ bool KTEngine::saveUserMontantes(const QString &file)
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Settings and profiles
+
+namespace {
+
+struct FinancialKeys {
+    KTMethodType type;
+    const char *prefix;
+    bool stopProfit, cs, others, montante;
+};
+
+// The financial keys in the order they are written.
+constexpr FinancialKeys financialKeys[] = {
+    {KTMethodType::plein, "financial/plein/", true, false, false, true},
+    {KTMethodType::cs, "financial/cs/", false, true, false, true},
+    {KTMethodType::sixain, "financial/sixain/", false, false, true, true},
+    {KTMethodType::col, "financial/col/", false, false, true, true},
+    {KTMethodType::trans, "financial/trans/", false, false, true, true},
+    {KTMethodType::douz, "financial/douz/", false, false, true, true},
+};
+
+struct EngineFlag {
+    const char *key;
+    bool KTEngineConfig::*field;
+};
+
+constexpr EngineFlag engineFlags[] = {
+    {"playInBlock", &KTEngineConfig::playInBlock},
+    {"playInBlockDom", &KTEngineConfig::playInBlockDom},
+    {"smartQuickMode", &KTEngineConfig::smartQuickMode},
+    {"smartQuickModeIsolate", &KTEngineConfig::smartQuickModeIsolate},
+    {"signalDouble0", &KTEngineConfig::signalDouble0},
+    {"signalBlocks", &KTEngineConfig::signalBlocks},
+    {"signalEcartMax", &KTEngineConfig::signalEcartMax},
+    {"signalTendanceBack", &KTEngineConfig::signalTendanceBack},
+    {"signalBlocDominant", &KTEngineConfig::signalBlocDominant},
+    {"signalBlocDominantConfirme", &KTEngineConfig::signalBlocDominantConfirme},
+    {"compteurME", &KTEngineConfig::compteurME},
+    {"signalScores", &KTEngineConfig::signalScores},
+};
+
+QString key(const char *prefix, const char *name)
+{
+    return QString::fromLatin1(prefix) + QString::fromLatin1(name);
+}
+
+QString methodPrefix(const KTMethod &method)
+{
+    return QStringLiteral("methods/") + method.key() + u'/';
+}
+
+bool isFavourites(const KTMethod &method)
+{
+    return method.name() == QLatin1String("Favoris");
+}
+
+} // namespace
+
+void KTEngine::setSettingsEnabled(bool on, const QString &name)
+{
+    if (on && !d->settings) {
+        const QString store = !name.isEmpty() ? name
+                              : d->baccarat   ? QStringLiteral("KTBaccarat")
+                                              : QStringLiteral("RUDaderova");
+        d->settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, store,
+                                                  QStringLiteral("engine"));
+        qDebug().noquote() << QStringLiteral("SETTINGS ") + d->settings->fileName();
+        loadSettings();
+        if (d->settingsListener)
+            d->settingsListener(d->settings.get());
+    } else if (!on && d->settings) {
+        saveSettings();
+        if (d->settingsListener)
+            d->settingsListener(nullptr);
+        d->settings.reset(); // synchronised to disk when closed
+    }
+}
+
+bool KTEngine::settingsEnabled() const
+{
+    return d->settings != nullptr;
+}
+
+QString KTEngine::settingsDirectory() const
+{
+    return d->settings ? QFileInfo(d->settings->fileName()).absolutePath() : QString();
+}
+
+void KTEngine::setSettingsListener(std::function<void(QSettings *)> listener)
+{
+    d->settingsListener = std::move(listener);
+}
+
+void KTEngine::selectMontantesFromSettings()
+{
+    if (!d->settings)
+        return;
+    QMutexLocker locker(&d->mutex);
+    for (const FinancialKeys &keys : financialKeys) {
+        KTMontante *current = d->montantes.current(int(keys.type));
+        const QString name = KTSettings::readText(*d->settings, key(keys.prefix, "montante"),
+                                                  current ? current->name() : QString());
+        if (!name.isEmpty())
+            d->montantes.selectByName(int(keys.type), name);
+    }
+}
+
+void KTEngine::applyMethodSettings(KTMethodState *state) const
+{
+    const QSettings &store = *d->settings;
+    KTMethod *method = state->method();
+    const QString prefix = methodPrefix(*method);
+    const auto readBool = [&](const char *name, bool current) {
+        return KTSettings::readBool(store, prefix + QLatin1String(name), current);
+    };
+    const auto readInt = [&](const char *name, int current) {
+        return KTSettings::readInt(store, prefix + QLatin1String(name), current);
+    };
+    const auto [visible, split, useNotif, ecartNotif, useCustom, customMin, customMax, domBlocks, active] =
+        lockedRead(state, [](const KTMethodState &s) {
+            return std::tuple(bool(s.visibilityMask() & KTMethodState::VisiblePro),
+                              bool(s.visibilityMask() & KTMethodState::VisibleSplit), s.useNotif(), s.ecartNotif(),
+                              s.useCustomBlock(), s.customBlockMin(), s.customBlockMax(), s.nbBlockDom(), s.active());
+        });
+    state->setVisibility(KTMethodState::VisiblePro, readBool("visible", visible));
+    state->setVisibility(KTMethodState::VisibleSplit, readBool("split", split));
+    state->setUseNotif(readBool("useNotif", useNotif));
+    state->setEcartNotif(readInt("ecartNotif", ecartNotif));
+    state->setUseCustomBlock(readBool("useCustomBlock", useCustom));
+    state->setCustomBlockMin(readInt("customBlockMin", customMin));
+    state->setCustomBlockMax(readInt("customBlockMax", customMax));
+    state->setNbBlockDom(readInt("maxDomBlocks", domBlocks));
+    if (isFavourites(*method))
+        state->setActive(readBool("active", active));
+
+    QMutexLocker locker(&method->mutex());
+    if (auto *adjustable = dynamic_cast<KTMethodParameterInterface *>(method)) {
+        QList<KTMethodParameter> parameters = adjustable->parameters();
+        for (KTMethodParameter &parameter : parameters) {
+            KTSettingValue current;
+            std::visit([&current](const auto &v) { current = v; }, parameter.value);
+            const KTSettingValue value = KTSettings::read(store, prefix + parameter.name, current);
+            std::visit(
+                [&parameter](const auto &v) {
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                        parameter.value = v;
+                },
+                value);
+        }
+        adjustable->setParameters(parameters);
+    }
+}
+
+void KTEngine::loadSettings()
+{
+    if (!d->settings)
+        return;
+    const QSettings &store = *d->settings;
+
+    KTFinancial financial = this->financial();
+    for (const FinancialKeys &keys : financialKeys) {
+        KTMethodeTypeConfig &c = financial.configFor(keys.type);
+        c.jeton = c.jetonOrigine = KTSettings::readInt(store, key(keys.prefix, "jeton"), c.jetonOrigine);
+        if (keys.stopProfit)
+            c.stopProfit = KTSettings::readBool(store, key(keys.prefix, "stopMontanteOnProfit"), c.stopProfit);
+        if (keys.cs || keys.others) {
+            c.addZero = KTSettings::readBool(store, key(keys.prefix, "addZero"), c.addZero);
+            c.modeNum = KTSettings::readBool(store, key(keys.prefix, "modeNum"), c.modeNum);
+        }
+        if (keys.cs)
+            c.diff0 = KTSettings::readBool(store, key(keys.prefix, "diff0"), c.diff0);
+        if (keys.others)
+            c.useMontante = KTSettings::readBool(store, key(keys.prefix, "useMontante"), c.useMontante);
+    }
+    financial.persoConfig.addZero =
+        KTSettings::readBool(store, QStringLiteral("financial/perso/addZero"), financial.persoConfig.addZero);
+    setFinancial(financial);
+    selectMontantesFromSettings();
+
+    KTEngineConfig config = engineConfig();
+    for (const EngineFlag &flag : engineFlags)
+        config.*flag.field = KTSettings::readBool(store, key("engine/", flag.key), config.*flag.field);
+    config.shortTermCount = KTSettings::readInt(store, QStringLiteral("engine/shortTermCount"), config.shortTermCount);
+    config.truncateCount = KTSettings::readInt(store, QStringLiteral("engine/truncateCount"), config.truncateCount);
+    setEngineConfig(config);
+
+    const QList<KTMethodState *> states = methodStates();
+    for (KTMethodState *state : states)
+        applyMethodSettings(state);
+    // Parameters change what the methods play.
+    const KTGameSnapshot game{playedValues(), states};
+    for (KTMethodState *state : states) {
+        if (dynamic_cast<KTMethodParameterInterface *>(state->method()))
+            state->refreshItems(game);
+    }
+    {
+        QMutexLocker locker(&d->mutex);
+        if (d->favouritesState)
+            d->recomputeFavourites(m_playedValues);
+        d->recomputeItemsToPlay(m_playedValues);
+    }
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+    Q_EMIT itemsToPlayChanged();
+}
+
+void KTEngine::saveSettings()
+{
+    if (!d->settings)
+        return;
+    QSettings &store = *d->settings;
+
+    const KTFinancial financial = this->financial();
+    for (const FinancialKeys &keys : financialKeys) {
+        const KTMethodeTypeConfig &c = financial.configFor(keys.type);
+        KTSettings::write(store, key(keys.prefix, "jeton"), c.jetonOrigine);
+        if (keys.stopProfit)
+            KTSettings::write(store, key(keys.prefix, "stopMontanteOnProfit"), c.stopProfit);
+        if (keys.cs || keys.others) {
+            KTSettings::write(store, key(keys.prefix, "addZero"), c.addZero);
+            KTSettings::write(store, key(keys.prefix, "modeNum"), c.modeNum);
+        }
+        if (keys.cs)
+            KTSettings::write(store, key(keys.prefix, "diff0"), c.diff0);
+        if (keys.others)
+            KTSettings::write(store, key(keys.prefix, "useMontante"), c.useMontante);
+        if (KTMontante *montante = currentMontante(int(keys.type)))
+            KTSettings::write(store, key(keys.prefix, "montante"), montante->name());
+    }
+    KTSettings::write(store, QStringLiteral("financial/perso/addZero"), financial.persoConfig.addZero);
+
+    const KTEngineConfig config = engineConfig();
+    for (const EngineFlag &flag : engineFlags)
+        KTSettings::write(store, key("engine/", flag.key), config.*flag.field);
+    KTSettings::write(store, QStringLiteral("engine/shortTermCount"), config.shortTermCount);
+    KTSettings::write(store, QStringLiteral("engine/truncateCount"), config.truncateCount);
+
+    for (KTMethodState *state : methodStates()) {
+        const KTMethod *method = state->method();
+        const QString prefix = methodPrefix(*method);
+        QMutexLocker locker(&method->mutex());
+        const auto put = [&](const char *name, const KTSettingValue &value) {
+            KTSettings::write(store, prefix + QLatin1String(name), value);
+        };
+        put("visible", bool(state->visibilityMask() & KTMethodState::VisiblePro));
+        put("split", bool(state->visibilityMask() & KTMethodState::VisibleSplit));
+        put("useNotif", state->useNotif());
+        put("ecartNotif", state->ecartNotif());
+        put("useCustomBlock", state->useCustomBlock());
+        put("customBlockMin", state->customBlockMin());
+        put("customBlockMax", state->customBlockMax());
+        put("maxDomBlocks", state->nbBlockDom());
+        if (isFavourites(*method))
+            put("active", state->active());
+        if (const auto *adjustable = dynamic_cast<const KTMethodParameterInterface *>(method)) {
+            for (const KTMethodParameter &parameter : adjustable->parameters()) {
+                KTSettingValue value;
+                std::visit([&value](const auto &v) { value = v; }, parameter.value);
+                KTSettings::write(store, prefix + parameter.name, value);
+            }
+        }
+    }
+
+    store.sync();
+    QDir().mkpath(settingsDirectory()); // the side files live beside the settings file
+    if (!d->baccarat)
+        saveUserMethods();
+    saveUserMontantes();
+}
+
+bool KTEngine::loadProfile(const QString &location, QString *error)
+{
+    const QString path = localPath(location);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot read the profile %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    // A profile names each method once: anything much larger is not a profile.
+    constexpr qint64 maxProfileSize = 64 * 1024 * 1024;
+    if (file.size() > maxProfileSize) {
+        if (error)
+            *error = QStringLiteral("Damaged profile: %1 is too large").arg(path);
+        return false;
+    }
+    const std::optional<QList<KTProfile::Entry>> entries = KTProfile::decode(file.readAll(), error);
+    if (!entries)
+        return false;
+    {
+        QMutexLocker locker(&d->mutex);
+        if (!entries->isEmpty()) {
+            QHash<QString, bool> hidden;
+            for (const KTProfile::Entry &entry : *entries)
+                hidden.insert(entry.name, entry.hidden); // a later entry wins
+            for (KTMethodState *state : std::as_const(d->states)) {
+                const auto found = hidden.constFind(state->method()->name());
+                state->setVisibility(KTMethodState::VisiblePro, found != hidden.cend() && !found.value());
+            }
+        }
+        d->profilePath = path;
+    }
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+    return true;
+}
+
+bool KTEngine::saveProfile(const QString &location, QString *error)
+{
+    const QString path = localPath(location);
+    QList<KTProfile::Entry> entries;
+    {
+        QMutexLocker locker(&d->mutex);
+        for (const KTMethodState *state : std::as_const(d->states)) {
+            const bool shown = lockedRead(state, [](const KTMethodState &s) {
+                return bool(s.visibilityMask() & KTMethodState::VisiblePro);
+            });
+            entries.append({state->method()->name(), !shown});
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(KTProfile::encode(entries)) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write the profile %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    {
+        QMutexLocker locker(&d->mutex);
+        d->profilePath = path;
+    }
+    clearStateCaches();
+    Q_EMIT methodStatesChanged();
+    return true;
+}
+
+QString KTEngine::profilePath() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->profilePath;
 }
 
 } // namespace KT

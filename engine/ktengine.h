@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class QSettings;
+
 namespace KT {
 
 class KTEngine;
@@ -176,6 +178,30 @@ public:
     /// The player's progressions file.
     QString montantesFile() const;
 
+    // --- settings and profiles -------------------------------------------
+    /// On: opens the settings store (the given name, else "KTBaccarat" in
+    /// baccarat mode and "RUDaderova" otherwise) and reads it. Off: saves and
+    /// closes it. Switching to the current state does nothing.
+    void setSettingsEnabled(bool on, const QString &name = {});
+    bool settingsEnabled() const;
+    /// The directory of the settings file; empty without a store.
+    QString settingsDirectory() const;
+    /// Reads every key of the store (nothing without a store).
+    void loadSettings();
+    /// Writes every key, then the player's methods (roulette) and progressions.
+    void saveSettings();
+    /// Called with the store once it is read, and with null before it closes.
+    void setSettingsListener(std::function<void(QSettings *)> listener);
+    /// Shows in the pro list the methods a profile shows (a file: URL or a path).
+    /// False, with the reason in error and nothing changed, when the file cannot
+    /// be read or is damaged.
+    bool loadProfile(const QString &location, QString *error = nullptr);
+    /// Writes which methods the pro list shows. False, with the reason in error,
+    /// when the file cannot be written.
+    bool saveProfile(const QString &location, QString *error = nullptr);
+    /// The profile last loaded or saved; empty at start.
+    QString profilePath() const;
+
 Q_SIGNALS:
     void playedValuesChanged();
     void itemsToPlayChanged();
@@ -193,6 +219,8 @@ private:
     void restartInternal(bool resetMoney, bool clearResults);
     void applyToAll(const std::function<void(KTMethodState *)> &function);
     void clearStateCaches();
+    void applyMethodSettings(KTMethodState *state) const;
+    void selectMontantesFromSettings();
     template<typename Change>
     void changeState(int methodId, Change &&change);
 

@@ -1,0 +1,76 @@
+#include "ktprofile.h"
+
+#include <QtEndian>
+
+namespace KT::KTProfile {
+
+QByteArray encode(const QList<Entry> &entries)
+{
+    QByteArray out;
+    char count[4];
+    qToLittleEndian<qint32>(qint32(entries.size()), count);
+    out.append(count, 4);
+    for (const Entry &entry : entries) {
+        const QByteArray name = entry.name.toLatin1();
+        quint32 length = quint32(name.size());
+        do {
+            const char byte = char((length & 0x7f) | (length > 0x7f ? 0x80 : 0));
+            out.append(byte);
+            length >>= 7;
+        } while (length != 0);
+        out.append(name);
+        out.append(char(entry.hidden ? 1 : 0));
+    }
+    return out;
+}
+
+std::optional<QList<Entry>> decode(const QByteArray &data, QString *error)
+{
+    const auto fail = [error](const QString &reason) -> std::optional<QList<Entry>> {
+        if (error)
+            *error = QStringLiteral("Damaged profile: ") + reason;
+        return std::nullopt;
+    };
+    qsizetype pos = 0;
+    if (data.size() < 4)
+        return fail(QStringLiteral("the file is too short"));
+    const qint32 count = qFromLittleEndian<qint32>(data.constData());
+    pos = 4;
+    // Every entry takes at least two bytes (length and flag): a count beyond
+    // that is damaged, and nothing is reserved for it.
+    if (count < 0 || count > (data.size() - pos) / 2)
+        return fail(QStringLiteral("the count %1 does not fit the file").arg(count));
+
+    QList<Entry> entries;
+    entries.reserve(count);
+    for (qint32 k = 0; k < count; ++k) {
+        quint64 length = 0;
+        int shift = 0;
+        for (;;) {
+            if (pos >= data.size())
+                return fail(QStringLiteral("entry %1 ends inside its name length").arg(k + 1));
+            const auto byte = quint8(data[pos++]);
+            length |= quint64(byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                break;
+            shift += 7;
+            if (shift > 28)
+                return fail(QStringLiteral("entry %1 has an unreadable name length").arg(k + 1));
+        }
+        if (length >= quint64(data.size() - pos)) // the name and the flag byte must fit
+            return fail(QStringLiteral("entry %1 runs past the end of the file").arg(k + 1));
+        Entry entry;
+        entry.name = QString::fromLatin1(data.constData() + pos, qsizetype(length));
+        pos += qsizetype(length);
+        const auto hidden = quint8(data[pos++]);
+        if (hidden > 1)
+            return fail(QStringLiteral("entry %1 has the flag %2").arg(k + 1).arg(hidden));
+        entry.hidden = hidden == 1;
+        entries.append(entry);
+    }
+    if (pos != data.size())
+        return fail(QStringLiteral("%1 bytes follow the last entry").arg(data.size() - pos));
+    return entries;
+}
+
+} // namespace KT::KTProfile

@@ -1,0 +1,135 @@
+#include "ktsettings.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QStringList>
+
+namespace KT::KTSettings {
+
+KTSettingValue fromVariant(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return value.toInt();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList: {
+        const QString joined = value.toStringList().join(u',');
+        qDebug().noquote() << QStringLiteral("QMetaType::QStringList ") + joined;
+        return joined;
+    }
+    default:
+        qDebug().noquote() << QStringLiteral("UNKOWN type ") + QString::number(value.typeId());
+        return std::monostate{};
+    }
+}
+
+QVariant toVariant(const KTSettingValue &value)
+{
+    return std::visit(
+        [](const auto &v) -> QVariant {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return QString();
+            else
+                return QVariant::fromValue(v);
+        },
+        value);
+}
+
+bool toBool(const KTSettingValue &value)
+{
+    if (const bool *b = std::get_if<bool>(&value))
+        return *b;
+    if (const int *i = std::get_if<int>(&value))
+        return *i == 1;
+    if (const QString *s = std::get_if<QString>(&value))
+        return *s == QLatin1String("true") || *s == QLatin1String("1");
+    return false;
+}
+
+int toInt(const KTSettingValue &value)
+{
+    if (const int *i = std::get_if<int>(&value))
+        return *i;
+    if (const QString *s = std::get_if<QString>(&value))
+        return s->toInt(nullptr, 10); // 0 when not a number
+    return 0;
+}
+
+double toDouble(const KTSettingValue &value)
+{
+    if (const double *d = std::get_if<double>(&value))
+        return *d;
+    if (const int *i = std::get_if<int>(&value))
+        return *i;
+    if (const QString *s = std::get_if<QString>(&value))
+        return s->toDouble();
+    return 0.0;
+}
+
+QString toText(const KTSettingValue &value)
+{
+    if (const QString *s = std::get_if<QString>(&value))
+        return *s;
+    return {};
+}
+
+KTSettingValue read(const QSettings &store, const QString &key, const KTSettingValue &current)
+{
+    if (!store.contains(key))
+        return current;
+    const KTSettingValue stored = fromVariant(store.value(key));
+    return std::visit(
+        [&stored](const auto &v) -> KTSettingValue {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return toBool(stored);
+            else if constexpr (std::is_same_v<T, int>)
+                return toInt(stored);
+            else if constexpr (std::is_same_v<T, double>)
+                return toDouble(stored);
+            else if constexpr (std::is_same_v<T, QString>)
+                return toText(stored);
+            else
+                return stored;
+        },
+        current);
+}
+
+bool readBool(const QSettings &store, const QString &key, bool current)
+{
+    return std::get<bool>(read(store, key, current));
+}
+
+int readInt(const QSettings &store, const QString &key, int current)
+{
+    return std::get<int>(read(store, key, current));
+}
+
+QString readText(const QSettings &store, const QString &key, const QString &current)
+{
+    return std::get<QString>(read(store, key, current));
+}
+
+void write(QSettings &store, const QString &key, const KTSettingValue &value)
+{
+    store.setValue(key, toVariant(value));
+}
+
+} // namespace KT::KTSettings

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <variant>
+
+class QSettings;
+
+namespace KT {
+
+/// A setting as the engine handles it: nothing, a bool, an int, a double or a text.
+using KTSettingValue = std::variant<std::monostate, bool, int, double, QString>;
+
+namespace KTSettings {
+
+/// What the store returned, as a setting value. A text list becomes one text
+/// joined with ","; a type that cannot be handled becomes nothing. Both are
+/// reported on the debug log.
+KTSettingValue fromVariant(const QVariant &value);
+/// What the store keeps: none is written as an empty text.
+QVariant toVariant(const KTSettingValue &value);
+
+/// true from a bool true, an int 1 or the texts "true" and "1"; false otherwise.
+bool toBool(const KTSettingValue &value);
+/// An int, or a text read in base 10; 0 otherwise.
+int toInt(const KTSettingValue &value);
+/// A double, an int, or a text read as a number; 0 otherwise.
+double toDouble(const KTSettingValue &value);
+/// A text as such; an empty text otherwise.
+QString toText(const KTSettingValue &value);
+
+/// Reads key converted to the type of current; an absent key gives current back.
+KTSettingValue read(const QSettings &store, const QString &key, const KTSettingValue &current);
+bool readBool(const QSettings &store, const QString &key, bool current);
+int readInt(const QSettings &store, const QString &key, int current);
+QString readText(const QSettings &store, const QString &key, const QString &current);
+void write(QSettings &store, const QString &key, const KTSettingValue &value);
+
+} // namespace KTSettings
+
+} // namespace KT

@@ -1,0 +1,367 @@
+#include "ktengine.h"
+#include "ktmethodstate.h"
+#include "ktmontante.h"
+#include "ktprofile.h"
+#include "ktsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <QtEndian>
+
+using namespace KT;
+
+namespace {
+
+KTMethodState *find(const KTEngine &engine, const QString &name)
+{
+    for (KTMethodState *state : engine.methodStates()) {
+        if (state->method()->name() == name)
+            return state;
+    }
+    return nullptr;
+}
+
+bool shownInPro(const KTMethodState *state)
+{
+    return state->visibilityMask() & KTMethodState::VisiblePro;
+}
+
+QByteArray int32le(qint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        // Every store of this test lives in a private directory.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.path());
+        QDir::setCurrent(m_home.path());
+    }
+
+    void typedReads_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("asBool");
+        QTest::addColumn<int>("asInt");
+        QTest::addColumn<QString>("asText");
+        QTest::newRow("true") << QByteArray("true") << true << 0 << "true";
+        QTest::newRow("1") << QByteArray("1") << true << 1 << "1";
+        QTest::newRow("yes") << QByteArray("yes") << false << 0 << "yes";
+        QTest::newRow("false") << QByteArray("false") << false << 0 << "false";
+        QTest::newRow("number") << QByteArray("42") << false << 42 << "42";
+        QTest::newRow("negative") << QByteArray("-7") << false << -7 << "-7";
+        QTest::newRow("list") << QByteArray("a, b, c") << false << 0 << "a,b,c";
+    }
+    void typedReads()
+    {
+        QFETCH(QByteArray, stored);
+        // One file per row: the store caches what it read from a path.
+        const QString path = m_home.filePath(QStringLiteral("typed-%1.ini").arg(QTest::currentDataTag()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[group]\nkey=" + stored + "\n");
+        file.close();
+        const QSettings store(path, QSettings::IniFormat);
+        QTEST(KTSettings::readBool(store, QStringLiteral("group/key"), !QTest::currentDataTag()), "asBool");
+        QTEST(KTSettings::readInt(store, QStringLiteral("group/key"), 99), "asInt");
+        QTEST(KTSettings::readText(store, QStringLiteral("group/key"), QString()), "asText");
+        // An absent key keeps the current value.
+        QCOMPARE(KTSettings::readInt(store, QStringLiteral("group/absent"), 99), 99);
+        QCOMPARE(KTSettings::readBool(store, QStringLiteral("group/absent"), true), true);
+    }
+
+    void fromVariant()
+    {
+        QCOMPARE(KTSettings::fromVariant(QVariant(true)), KTSettingValue(true));
+        QCOMPARE(KTSettings::fromVariant(QVariant(qint64(5))), KTSettingValue(5));
+        QCOMPARE(KTSettings::fromVariant(QVariant(2.5)), KTSettingValue(2.5));
+        QCOMPARE(KTSettings::fromVariant(QVariant(QStringList{"x", "y"})), KTSettingValue(QStringLiteral("x,y")));
+        QCOMPARE(KTSettings::fromVariant(QVariant(QByteArray("raw"))), KTSettingValue());
+        QCOMPARE(KTSettings::toBool(KTSettingValue(1)), true);
+        QCOMPARE(KTSettings::toBool(KTSettingValue(2)), false);
+        QCOMPARE(KTSettings::toVariant(KTSettingValue()), QVariant(QString()));
+    }
+
+    void everyKeySurvivesARestart()
+    {
+        const QString store = QStringLiteral("roundtrip");
+        {
+            KTEngine engine;
+            engine.reloadMethods();
+            engine.setSettingsEnabled(true, store);
+            QVERIFY(QFileInfo(engine.settingsDirectory()).absoluteFilePath().startsWith(m_home.path()));
+
+            KTFinancial money = engine.financial();
+            money.pleinConfig.jetonOrigine = money.pleinConfig.jeton = 25;
+            money.pleinConfig.stopProfit = true;
+            money.csConfig.diff0 = true;
+            money.csConfig.jetonOrigine = money.csConfig.jeton = 50;
+            money.colConfig.modeNum = true;
+            money.colConfig.addZero = true;
+            money.sixtConfig.useMontante = false;
+            money.persoConfig.addZero = true;
+            engine.setFinancial(money);
+            QVERIFY(engine.selectMontanteByName(int(KTMethodType::plein), QStringLiteral("Montante en 7 Boules")));
+
+            KTEngineConfig config = engine.engineConfig();
+            config.signalEcartMax = true;
+            config.compteurME = true;
+            config.playInBlockDom = true;
+            config.shortTermCount = 30;
+            config.truncateCount = 70;
+            engine.setEngineConfig(config);
+
+            const int rouge = find(engine, QStringLiteral("1 - Rouge"))->method()->methodId();
+            engine.setMethodVisibility(rouge, KTMethodState::VisiblePro, false);
+            engine.setMethodVisibility(rouge, KTMethodState::VisibleSplit, true);
+            engine.setUseNotif(rouge, true);
+            engine.setEcartNotif(rouge, 9);
+            engine.setUseCustomBlock(rouge, true);
+            engine.setCustomBlockMin(rouge, 2);
+            engine.setCustomBlockMax(rouge, 5);
+            engine.setNbBlockDom(rouge, 4);
+            const int favoris = find(engine, QStringLiteral("Favoris"))->method()->methodId();
+            engine.setMethodActive(favoris, true);
+            engine.setMethodParameters(favoris, {KTMethodParameter::ofString("numerosFetiches", "4,7"),
+                                                 KTMethodParameter::ofBool("couvrirDoublon", false)});
+            const int mine = engine.upsertUserMethod(-1, QStringLiteral("Numéros à moi"), {1, 2, 3});
+            engine.setUseNotif(mine, true);
+        } // saved when the engine goes
+
+        KTEngine engine;
+        engine.reloadMethods();
+        engine.setSettingsEnabled(true, store);
+        const KTFinancial money = engine.financial();
+        QCOMPARE(money.pleinConfig.jeton, 25);
+        QCOMPARE(money.pleinConfig.jetonOrigine, 25);
+        QVERIFY(money.pleinConfig.stopProfit);
+        QVERIFY(money.csConfig.diff0);
+        QCOMPARE(money.csConfig.jeton, 50);
+        QVERIFY(money.colConfig.modeNum && money.colConfig.addZero);
+        QVERIFY(!money.sixtConfig.useMontante);
+        QVERIFY(money.douzConfig.useMontante);
+        QVERIFY(money.persoConfig.addZero);
+        QCOMPARE(engine.currentMontante(int(KTMethodType::plein))->name(), QStringLiteral("Montante en 7 Boules"));
+
+        const KTEngineConfig config = engine.engineConfig();
+        QVERIFY(config.signalEcartMax && config.compteurME && config.playInBlockDom);
+        QVERIFY(!config.signalBlocks && !config.playInBlock);
+        QCOMPARE(config.shortTermCount, 30);
+        QCOMPARE(config.truncateCount, 70);
+
+        const KTMethodState *rouge = find(engine, QStringLiteral("1 - Rouge"));
+        QVERIFY(!shownInPro(rouge));
+        QVERIFY(rouge->visibilityMask() & KTMethodState::VisibleSplit);
+        QVERIFY(rouge->useNotif());
+        QCOMPARE(rouge->ecartNotif(), 9);
+        QVERIFY(rouge->useCustomBlock());
+        QCOMPARE(rouge->customBlockMin(), 2);
+        QCOMPARE(rouge->customBlockMax(), 5);
+        QCOMPARE(rouge->nbBlockDom(), 4);
+        QCOMPARE(rouge->shortTermCount(), 30);
+        QVERIFY(shownInPro(find(engine, QStringLiteral("1 - Noir"))));
+
+        const KTMethodState *favoris = find(engine, QStringLiteral("Favoris"));
+        QVERIFY(favoris->active());
+        const auto *parameters = dynamic_cast<const KTMethodParameterInterface *>(favoris->method());
+        QCOMPARE(std::get<QString>(parameters->parameters().at(0).value), QStringLiteral("4,7"));
+        QCOMPARE(std::get<bool>(parameters->parameters().at(1).value), false);
+        QCOMPARE(favoris->method()->numbers(), QList<int>({4, 7})); // recomputed from the parameters
+
+        // The player's method comes back from its file beside the settings, with its keys.
+        QVERIFY(QFile::exists(QDir(engine.settingsDirectory()).filePath(QStringLiteral("methodes_par_defaut.txt"))));
+        QVERIFY(QFile::exists(QDir(engine.settingsDirectory()).filePath(QStringLiteral("montantes.dat"))));
+        QVERIFY(!find(engine, QStringLiteral("Numéros à moi")));
+        QVERIFY(engine.loadUserMethods());
+        const KTMethodState *mine = find(engine, QStringLiteral("Numéros à moi"));
+        QVERIFY(mine);
+        QVERIFY(mine->useNotif());
+        QVERIFY(mine->addZero()); // from the user-method money settings
+        engine.setSettingsEnabled(false);
+    }
+
+    void progressionChosenAmongTheLoadedOnes()
+    {
+        const QString store = QStringLiteral("progressions");
+        const QString name = QStringLiteral("MONTANTE 18  BLOCS 0-2   (-14 )");
+        {
+            KTEngine engine;
+            engine.setSettingsEnabled(true, store);
+            QVERIFY(engine.loadMontantes());
+            QVERIFY(engine.selectMontanteByName(int(KTMethodType::plein), name));
+        }
+        KTEngine engine;
+        engine.setSettingsEnabled(true, store);
+        QVERIFY(engine.currentMontante(int(KTMethodType::plein))->name() != name); // not registered yet
+        QVERIFY(engine.loadMontantes());
+        QCOMPARE(engine.currentMontante(int(KTMethodType::plein))->name(), name);
+    }
+
+    void switchingTheStore()
+    {
+        KTEngine engine;
+        engine.setSettingsEnabled(false); // no store: nothing happens
+        QVERIFY(!engine.settingsEnabled());
+        QVERIFY(engine.settingsDirectory().isEmpty());
+        QCOMPARE(engine.userMethodsFile(), QStringLiteral("methodes_par_defaut.txt"));
+
+        QList<QSettings *> handed;
+        engine.setSettingsListener([&handed](QSettings *store) { handed.append(store); });
+        engine.setSettingsEnabled(true, QStringLiteral("twice"));
+        QCOMPARE(engine.engineConfig().truncateCount, 50);
+        {
+            QSettings other(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("twice"),
+                            QStringLiteral("engine"));
+            other.setValue(QStringLiteral("engine/truncateCount"), 12);
+        }
+        engine.setSettingsEnabled(true, QStringLiteral("twice")); // already on: not read again
+        QCOMPARE(engine.engineConfig().truncateCount, 50);
+        QCOMPARE(handed.size(), 1);
+        QVERIFY(handed.first());
+        engine.setSettingsEnabled(false);
+        QCOMPARE(handed.size(), 2);
+        QVERIFY(!handed.last());
+        engine.setSettingsEnabled(true, QStringLiteral("twice")); // saved 50 when switched off
+        QCOMPARE(engine.engineConfig().truncateCount, 50);
+        engine.setSettingsListener({});
+    }
+
+    void storeNameFollowsTheGame()
+    {
+        KTEngine roulette;
+        roulette.setSettingsEnabled(true);
+        QVERIFY(roulette.settingsDirectory().endsWith(QLatin1String("RUDaderova")));
+        KTEngine baccarat(KTGameType::baccarat);
+        baccarat.setSettingsEnabled(true);
+        QVERIFY(baccarat.settingsDirectory().endsWith(QLatin1String("KTBaccarat")));
+    }
+
+    void profileRoundTrip()
+    {
+        KTEngine engine;
+        engine.reloadMethods();
+        const int mine = engine.upsertUserMethod(-1, QStringLiteral("Numérologie à moi"), {1, 2});
+        engine.setMethodVisibility(mine, KTMethodState::VisiblePro, false);
+        const int d1 = find(engine, QStringLiteral("D1"))->method()->methodId();
+        engine.setMethodVisibility(d1, KTMethodState::VisiblePro, false);
+        const QString path = m_home.filePath(QStringLiteral("profile.bin"));
+        QSignalSpy changed(&engine, &KTEngine::methodStatesChanged);
+        QVERIFY(engine.saveProfile(QUrl::fromLocalFile(path).toString()));
+        QCOMPARE(engine.profilePath(), path);
+        QCOMPARE(changed.size(), 1);
+
+        engine.setMethodVisibility(mine, KTMethodState::VisiblePro, true);
+        engine.setMethodVisibility(d1, KTMethodState::VisiblePro, true);
+        const int d2 = find(engine, QStringLiteral("D2"))->method()->methodId();
+        engine.setMethodVisibility(d2, KTMethodState::VisiblePro, false);
+        QVERIFY(engine.loadProfile(path));
+        QVERIFY(!shownInPro(engine.stateById(mine)));
+        QVERIFY(!shownInPro(engine.stateById(d1)));
+        QVERIFY(shownInPro(engine.stateById(d2)));
+        QVERIFY(!shownInPro(find(engine, QStringLiteral("AUTO Top")))); // hidden rows stay hidden
+    }
+
+    void profileEntries_data()
+    {
+        QTest::addColumn<QList<KTProfile::Entry>>("entries");
+        QTest::addColumn<QStringList>("shown"); // among D1, D2, D3
+        QTest::newRow("empty changes nothing") << QList<KTProfile::Entry>{} << QStringList{"D1", "D3"};
+        QTest::newRow("missing are hidden")
+            << QList<KTProfile::Entry>{{"D2", false}} << QStringList{"D2"};
+        QTest::newRow("later entry wins")
+            << QList<KTProfile::Entry>{{"D1", false}, {"D3", false}, {"D1", true}} << QStringList{"D3"};
+        QTest::newRow("unknown names ignored")
+            << QList<KTProfile::Entry>{{"Nope", false}, {"D1", false}} << QStringList{"D1"};
+    }
+    void profileEntries()
+    {
+        QFETCH(QList<KTProfile::Entry>, entries);
+        KTEngine engine;
+        engine.reloadMethods();
+        engine.setMethodVisibility(find(engine, QStringLiteral("D2"))->method()->methodId(),
+                                   KTMethodState::VisiblePro, false);
+        const QString path = m_home.filePath(QStringLiteral("entries.bin"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(KTProfile::encode(entries));
+        file.close();
+        QVERIFY(engine.loadProfile(path));
+        QStringList shown;
+        for (const char *name : {"D1", "D2", "D3"}) {
+            if (shownInPro(find(engine, QString::fromLatin1(name))))
+                shown << QString::fromLatin1(name);
+        }
+        QTEST(shown, "shown");
+    }
+
+    void damagedProfilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray d1 = QByteArray("\x02", 1) + "D1";
+        QTest::newRow("too short") << QByteArray("\x01\x00", 2);
+        QTest::newRow("negative count") << int32le(-1);
+        QTest::newRow("huge count") << int32le(0x7fffffff) + d1 + QByteArray(1, '\0');
+        QTest::newRow("count past the end") << int32le(2) + d1 + QByteArray(1, '\0');
+        QTest::newRow("name past the end") << int32le(1) + QByteArray("\x7f", 1) + "D1" + QByteArray(1, '\0');
+        QTest::newRow("endless length") << int32le(1) + QByteArray(8, '\xff');
+        QTest::newRow("no flag") << int32le(1) + d1;
+        QTest::newRow("flag 2") << int32le(1) + d1 + QByteArray(1, '\x02');
+        QTest::newRow("bytes left over") << int32le(1) + d1 + QByteArray(1, '\0') + "x";
+    }
+    void damagedProfilesAreRefused()
+    {
+        QFETCH(QByteArray, data);
+        QString error;
+        QVERIFY(!KTProfile::decode(data, &error));
+        QVERIFY(error.startsWith(QLatin1String("Damaged profile: ")));
+
+        KTEngine engine;
+        engine.reloadMethods();
+        const QString path = m_home.filePath(QStringLiteral("damaged.bin"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(data);
+        file.close();
+        QSignalSpy changed(&engine, &KTEngine::methodStatesChanged);
+        QVERIFY(!engine.loadProfile(path, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(engine.profilePath().isEmpty());
+        QVERIFY(shownInPro(find(engine, QStringLiteral("D1"))));
+        QVERIFY(!engine.loadProfile(m_home.filePath(QStringLiteral("absent.bin")), &error));
+        QVERIFY(error.contains(QLatin1String("absent.bin")));
+    }
+
+    void profileEncoding()
+    {
+        // Names of 128 bytes and more take two length bytes; accents are Latin-1.
+        const QList<KTProfile::Entry> entries{{QString(200, u'x'), true}, {QStringLiteral("Numérologie"), false}};
+        const QByteArray data = KTProfile::encode(entries);
+        QCOMPARE(data.left(4), int32le(2));
+        QCOMPARE(quint8(data[4]), quint8(0xc8)); // 200 = 0x48 | 0x80, then 1
+        QCOMPARE(quint8(data[5]), quint8(0x01));
+        QCOMPARE(data.mid(6 + 200 + 2, 11), QByteArray("Num\xe9rologie"));
+        QCOMPARE(KTProfile::decode(data), std::optional(entries));
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
