@@ -7,6 +7,12 @@
 #include "methodesdouzcol.h"
 #include "methodline.h"
 #include "methodeauto.h"
+#include "methodegp.h"
+#include "methodesdiverses.h"
+#include "methodesomega.h"
+#include "methodessecteurs.h"
+#include "methodesstats.h"
+#include "methodesvoisins.h"
 #include "methodefavoris.h"
 #include "methodpattern.h"
 
@@ -332,11 +338,39 @@ void KTFactory::loadGenericMethods()
     add(std::make_unique<MethodeSuiveuse>(QStringLiteral("Suiveuse"), 0), {percentA + 5, 3, 6, offsetA});
     add(std::make_unique<MethodeEspace>(QStringLiteral("Espace")), {percentA + 5, 3, 2, offsetWide});
     add(std::make_unique<MethodeTerminaison>(QStringLiteral("Terminaisons")), {percentA + 5, 3, 10, offsetWide});
+    add(std::make_unique<MethodeVoisin4>(QStringLiteral("Voisin 4")), {percentA, 3, 4, offsetWide});
+    const Row sorted{percentA, 3, 9, offsetWide};
+    add(std::make_unique<MethodeNumsTries>(QStringLiteral("Triés HOT"), 0), sorted);
+    add(std::make_unique<MethodeNumsTries>(QStringLiteral("Triés MED"), 1), sorted);
+    add(std::make_unique<MethodeNumsTries>(QStringLiteral("Triés COLD"), 2), sorted);
+    add(std::make_unique<MethodeTop>(QStringLiteral("Top")), sorted);
     const Row reverseRow{percentA + 5, 3, 6, offsetA};
     addNumbers(QStringLiteral("Reverses"), reverses, -1, ST::whiteplein0, reverseRow);
     addNumbers(QStringLiteral("Reverses inverse"), reversesInverse, -1, ST::whiteplein0, reverseRow);
+    add(std::make_unique<MethodePlus>(QStringLiteral("Plus")), {percentA, 4, 5, offsetWide});
+    add(std::make_unique<MethodeMinus>(QStringLiteral("Minus")), {percentA, 4, 6, offsetWide});
+    add(std::make_unique<MethodeCross>(QStringLiteral("Cross")), {percentA, 4, 6, offsetWide});
+    add(std::make_unique<MethodeUltraDS>(QStringLiteral("Ultra DS")), {percentA, 4, 7, offsetWide});
+    const Row wheelHalves{percentA + 5, domC, 6, offsetA};
+    add(std::make_unique<MethodeDSSecteur>(QStringLiteral("DS Secteur"), 0), wheelHalves);
+    add(std::make_unique<MethodeDSSecteur>(QStringLiteral("DS Secteur inverse"), 1), wheelHalves);
     add(std::make_unique<MethodeSuiveuseSix>(QStringLiteral("Suiveuse Sixains")), {percentA + 5, 3, 2, offsetWide});
     add(std::make_unique<MethodeSuiveuseTr>(QStringLiteral("Suiveuse TR")), {percentA + 5, 4, 6, offsetWide});
+    add(std::make_unique<MethodeTendanceSecteur>(QStringLiteral("Tendance Secteur"), 0), wheelHalves);
+    add(std::make_unique<MethodeTendanceSecteur>(QStringLiteral("Tend Secteur inverse"), 1), wheelHalves);
+    add(std::make_unique<MethodeVoisinsPlus>(QStringLiteral("Voisins +")), {percentA, 4, 10, offsetWide});
+
+    // Step 8: the series of the GP methods, parsed once for both.
+    QString error;
+    const QString series = m_engine.readResource(QStringLiteral("seriegrp.txt"), &error);
+    if (error.isEmpty()) {
+        auto gp = std::make_unique<MethodeGP>(QStringLiteral("GP"), series, 0);
+        const auto parsed = gp->series();
+        add(std::move(gp), {percentA, domA, 4, offsetWide});
+        add(std::make_unique<MethodeGP>(QStringLiteral("GP inverse"), parsed, 1), {percentA, domC, 4, offsetWide});
+    } else {
+        qWarning().noquote() << QStringLiteral("Cannot load from resource ") + error;
+    }
 
     // Step 9.
     add(std::make_unique<MethodeCSReverseCouleur>(QStringLiteral("1 - Reverse couleurs")),
@@ -350,9 +384,23 @@ void KTFactory::loadGenericMethods()
     }
     add(std::make_unique<MethodeSuiveuse>(QStringLiteral("Suiveuse inverse"), 1), {percentA + 5, 3, 6, offsetA});
     const Row zeroNeighbours{percentA + 5, domC, 6, offsetA};
+    const Row layout{percentA, 3, 10, offsetWide};
+    add(std::make_unique<MethodeEtoile>(QStringLiteral("Etoile")), layout);
+    add(std::make_unique<MethodeAssociation>(QStringLiteral("Association")), layout);
     addNumbers(QStringLiteral("Voisins 0"), voisins0, 26, ST::whiteplein0, zeroNeighbours);
     addNumbers(QStringLiteral("Voisins 0 inverse"), voisins0Inverse, 23, ST::whiteplein0, zeroNeighbours);
+    add(std::make_unique<MethodeThorp>(QStringLiteral("Thorp")), {percentA, 3, 10, offsetA});
     add(std::make_unique<MethodeSuiveusePlus>(QStringLiteral("Suiveuse +"), 0), {percentA, 3, 10, offsetA});
+    const Row perpetuum{percentA, 3, 10, offsetWide, false, -1, 13};
+    add(std::make_unique<MethodePerpetuum>(QStringLiteral("Perpetuum"), 3), perpetuum);
+    add(std::make_unique<MethodeNumerologie>(QStringLiteral("Numérologie")), layout);
+    add(std::make_unique<MethodeMars>(QStringLiteral("MARS")), layout);
+    add(std::make_unique<MethodePerpetuum>(QStringLiteral("Perpetuum 2"), 2), perpetuum);
+    add(std::make_unique<MethodeMars2>(QStringLiteral("MARS 2")), layout);
+    add(std::make_unique<MethodeVoisinX>(QStringLiteral("Voisin X(0)"), 0), {percentA, 3, 6, offsetWide});
+    add(std::make_unique<MethodeVoisinX>(QStringLiteral("Voisin X(2)"), 2), {percentA, 3, 6, offsetWide});
+    add(std::make_unique<MethodeVoisinX>(QStringLiteral("Voisin X(6)"), 6), {percentA, 3, 6, offsetA});
+    add(std::make_unique<MethodeDSCavalier>(QStringLiteral("DS cavalier")), {percentA, 3, 8, offsetWide});
     add(std::make_unique<MethodeMirS1S2>(QStringLiteral("M S1-S2 inverse"), true), {percentA + 5, 3, 6, offsetA});
     add(std::make_unique<MethodeMirT1T2>(QStringLiteral("M T1-T2 inv"), true), {percentA + 5, 3, 6, offsetA});
     add(std::make_unique<MethodeColSuiv>(QStringLiteral("S Colonnes"), false), {percentA, 3, 4, offsetA});
@@ -368,18 +416,37 @@ void KTFactory::loadGenericMethods()
     addNumbers(QStringLiteral("19 Droite"), droite19, 34, ST::whiteplein0, pairs);
     addNumbers(QStringLiteral("20 Sniper"), sniper20, -1, ST::whiteplein0, pairs);
     addNumbers(QStringLiteral("20 Sniper inverse"), sniper20Inverse, -1, ST::whiteplein0, pairs);
+    const Row repeats{percentA, 5, 10, offsetWide};
+    add(std::make_unique<MethodeTriplette>(QStringLiteral("Triplette"), 3, -1, 13), repeats);
+    add(std::make_unique<MethodeSector>(QStringLiteral("SectOR")), {percentA, 5, 10, offsetWide, false, -1, 1});
+    add(std::make_unique<MethodeTriplette>(QStringLiteral("Doublette"), 2, 2, 5), repeats);
+    add(std::make_unique<MethodeEcartTr>(QStringLiteral("Ecart TR")), {percentA, 4, 6, offsetWide});
+    add(std::make_unique<MethodeLogs15>(QStringLiteral("Logs 15")), {percentA, 3, 10, offsetWide, false, -1, 5});
+    add(std::make_unique<MethodeLogs19>(QStringLiteral("Logs 19"), 0), {percentA, domA, 10, offsetWide, false, -1, 5});
+    add(std::make_unique<MethodeLogs19>(QStringLiteral("Logs 19 inverse"), 1),
+        {percentA, domA, 10, offsetWide, false, -1, 5});
+    const Row omega{percentA, 4, 6, offsetWide};
+    add(std::make_unique<MethodeOmega>(QStringLiteral("Omega V2000"), 0, 0), omega);
+    add(std::make_unique<MethodeOmega>(QStringLiteral("Omega V2000+"), 1, 0), omega);
+    add(std::make_unique<MethodeOmega>(QStringLiteral("Omega Speed"), 1, 1), omega);
+    add(std::make_unique<MethodeSignature>(QStringLiteral("Signature")), {percentA + 5, domC, 6, offsetA});
     add(std::make_unique<MethodeSpeedwaySix>(QStringLiteral("Speedway")), {percentA, 3, 2, offsetWide});
     add(std::make_unique<MethodeLoiDuTiers>(QStringLiteral("Loi Tiers COLD"), 1), {percentA, 3, 2, offsetWide});
     add(std::make_unique<MethodeLoiDuTiers>(QStringLiteral("Loi Tiers MED"), 2), {percentA, 3, 2, offsetWide});
     add(std::make_unique<MethodeLoiDuTiers>(QStringLiteral("Loi Tiers HOT"), 3), {percentA, 3, 2, offsetWide});
+    add(std::make_unique<MethodeSignatureBase>(QStringLiteral("Signature inverse"), 1), {percentA + 5, domC, 6, offsetA});
     add(std::make_unique<MethodeColSuiv>(QStringLiteral("S Colonnes inverse"), true), {percentA, 3, 4, offsetA});
     add(std::make_unique<MethodeDouzSuiv>(QStringLiteral("S Douzaines inverse"), true), {percentA, 3, 4, offsetA});
     add(std::make_unique<MethodeColHot>(QStringLiteral("Colonne Chaude"), false), {percentA, 3, 4, offsetWide});
     add(std::make_unique<MethodeDouzHot>(QStringLiteral("Douzaine Chaude"), false), {percentA, 3, 4, offsetWide});
+    const Row sections{percentA + 5, domC, 6, offsetA};
+    add(std::make_unique<MethodeSections>(QStringLiteral("Les Sections"), 0), sections);
     add(std::make_unique<MethodeColHot>(QStringLiteral("Col Chaude inverse"), true), {percentA, 3, 4, offsetA});
     add(std::make_unique<MethodeDouzHot>(QStringLiteral("Douz Chaude inverse"), true), {percentA, 3, 4, offsetA});
     add(std::make_unique<MethodeQuartiersTr>(QStringLiteral("Quartiers TR"), 0), {percentA, 3, 6, offsetA});
     add(std::make_unique<MethodeQuartiersTr>(QStringLiteral("Quartiers TR inverse"), 1), {percentA, 3, 6, offsetA});
+    add(std::make_unique<MethodeSectionsPlus>(QStringLiteral("Les Sections +")), sections);
+    add(std::make_unique<MethodeSections>(QStringLiteral("Les Sections inverse"), 1), sections);
     add(std::make_unique<MethodeColMir>(QStringLiteral("M Col inverse"), true), {percentA, 3, 4, offsetWide});
     add(std::make_unique<MethodeDouzMir>(QStringLiteral("M Douz inverse"), true), {percentA, 3, 4, offsetWide});
     addNumbers(QStringLiteral("Tiers Voisins"), tiersVoisins, -1, ST::whiteplein0, pairs);

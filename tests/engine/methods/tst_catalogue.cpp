@@ -34,17 +34,24 @@ QStringList visibleRows()
          << "2 - M(P/I) inverse" << "3 - M(M/P)" << "3 - M(M/P) inverse";
     rows << "M Colonnes" << "M Douzaines" << "M S1-S2" << "M T1-T2";
     rows << "Secteur 1" << "Secteur 2" << "Secteur 3" << "Secteur 4";
-    rows << "Suiveuse" << "Espace" << "Terminaisons" << "Reverses" << "Reverses inverse" << "Suiveuse Sixains"
-         << "Suiveuse TR";
-    rows << "1 - Reverse couleurs" << "Tiers 1" << "Tiers 2" << "Tiers 3" << "Suiveuse inverse" << "Voisins 0"
-         << "Voisins 0 inverse" << "Suiveuse +" << "M S1-S2 inverse" << "M T1-T2 inv" << "S Colonnes"
-         << "S Douzaines";
+    rows << "Suiveuse" << "Espace" << "Terminaisons" << "Voisin 4" << "Triés HOT" << "Triés MED" << "Triés COLD"
+         << "Top" << "Reverses" << "Reverses inverse" << "Plus" << "Minus" << "Cross" << "Ultra DS" << "DS Secteur"
+         << "DS Secteur inverse" << "Suiveuse Sixains" << "Suiveuse TR" << "Tendance Secteur"
+         << "Tend Secteur inverse" << "Voisins +";
+    rows << "GP" << "GP inverse";
+    rows << "1 - Reverse couleurs" << "Tiers 1" << "Tiers 2" << "Tiers 3" << "Suiveuse inverse" << "Etoile"
+         << "Association" << "Voisins 0" << "Voisins 0 inverse" << "Thorp" << "Suiveuse +" << "Perpetuum"
+         << "Numérologie" << "MARS" << "Perpetuum 2" << "MARS 2" << "Voisin X(0)" << "Voisin X(2)" << "Voisin X(6)"
+         << "DS cavalier" << "M S1-S2 inverse" << "M T1-T2 inv" << "S Colonnes" << "S Douzaines";
     for (int k = 1; k <= 36; ++k)
         rows << QStringLiteral("COMBINE %1").arg(k);
-    rows << "19 Gauche" << "19 Droite" << "20 Sniper" << "20 Sniper inverse" << "Speedway" << "Loi Tiers COLD"
-         << "Loi Tiers MED" << "Loi Tiers HOT" << "S Colonnes inverse" << "S Douzaines inverse" << "Colonne Chaude"
-         << "Douzaine Chaude" << "Col Chaude inverse" << "Douz Chaude inverse" << "Quartiers TR"
-         << "Quartiers TR inverse" << "M Col inverse" << "M Douz inverse" << "Tiers Voisins" << "Orphelins";
+    rows << "19 Gauche" << "19 Droite" << "20 Sniper" << "20 Sniper inverse" << "Triplette" << "SectOR"
+         << "Doublette" << "Ecart TR" << "Logs 15" << "Logs 19" << "Logs 19 inverse" << "Omega V2000"
+         << "Omega V2000+" << "Omega Speed" << "Signature" << "Speedway" << "Loi Tiers COLD" << "Loi Tiers MED"
+         << "Loi Tiers HOT" << "Signature inverse" << "S Colonnes inverse" << "S Douzaines inverse"
+         << "Colonne Chaude" << "Douzaine Chaude" << "Les Sections" << "Col Chaude inverse" << "Douz Chaude inverse"
+         << "Quartiers TR" << "Quartiers TR inverse" << "Les Sections +" << "Les Sections inverse" << "M Col inverse"
+         << "M Douz inverse" << "Tiers Voisins" << "Orphelins";
     rows << "1-D1-D2" << "1-D1-D3" << "1-D2-D3" << "2-C1-C2" << "2-C1-C3" << "2-C2-C3" << "3-Tiers 1-2"
          << "3-Tiers 1-3" << "3-Tiers 2-3" << "4-Tiers A-B" << "4-Tiers A-C" << "4-Tiers B-C" << "5-C1/N" << "5-C1/R"
          << "5-C2/N" << "5-C2/R" << "5-C3/R" << "5-C3/N";
@@ -104,6 +111,8 @@ private slots:
     void rouletteRows();
     void rowSettings_data();
     void rowSettings();
+    void sectorSizes_data();
+    void sectorSizes();
     void hiddenNumberLists();
     void automaticGroups_data();
     void automaticGroups();
@@ -224,6 +233,20 @@ void TestCatalogue::rowSettings_data()
     QTest::newRow("Loi Tiers HOT") << "Loi Tiers HOT" << plein << 1 << QList<int>{85, 3, 2, -90, -1} << false << -1
                                    << 0;
     QTest::newRow("Suiveuse") << "Suiveuse" << plein << 0 << QList<int>{90, 3, 6, -40, -1} << false << -1 << 0;
+    QTest::newRow("Voisin 4") << "Voisin 4" << plein << 1 << QList<int>{85, 3, 4, -90, -1} << false << -1 << 0;
+    QTest::newRow("Top") << "Top" << plein << 2 << QList<int>{85, 3, 9, -90, -1} << false << -1 << 0;
+    QTest::newRow("GP inverse") << "GP inverse" << plein << 2 << QList<int>{85, 3, 4, -90, -1} << false << -1 << 0;
+    QTest::newRow("Thorp") << "Thorp" << plein << 1 << QList<int>{85, 3, 10, -40, -1} << false << -1 << 0;
+    QTest::newRow("Voisin X(6)") << "Voisin X(6)" << plein << 1 << QList<int>{85, 3, 6, -40, -1} << false << -1 << 0;
+    QTest::newRow("Doublette") << "Doublette" << plein << 1 << QList<int>{85, 5, 10, -90, -1} << false << -1 << 0;
+    QTest::newRow("Ecart TR") << "Ecart TR" << int(KTMethodType::trans) << 10 << QList<int>{85, 4, 6, -90, -1}
+                              << false << -1 << 0;
+    QTest::newRow("Logs 19 inverse") << "Logs 19 inverse" << plein << 2 << QList<int>{85, 2, 10, -90, -1} << false
+                                     << -1 << 0;
+    QTest::newRow("Signature inverse") << "Signature inverse" << plein << 0 << QList<int>{90, 3, 6, -40, -1} << false
+                                       << -1 << 0;
+    QTest::newRow("Les Sections +") << "Les Sections +" << plein << 3 << QList<int>{90, 3, 6, -40, -1} << false << -1
+                                    << 0;
     const int automatic = int(KTMethodType::automatic);
     QTest::newRow("AUTO CS") << "AUTO CS" << automatic << 11 << QList<int>{85, 3, 8, -40, 1} << false << -1 << 0;
     QTest::newRow("AUTO 24") << "AUTO 24" << automatic << 11 << QList<int>{85, 3, 8, -40, 12} << false << -1 << 0;
@@ -254,6 +277,27 @@ void TestCatalogue::rowSettings()
     QTEST(state->addZero(), "addZero");
     QTEST(method->centreNumber(), "centre");
     QTEST(int(method->numbers().size()), "numbers");
+}
+
+void TestCatalogue::sectorSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("sectorSize");
+    QTest::newRow("SectOR never plays") << "SectOR" << 1;
+    QTest::newRow("Perpetuum") << "Perpetuum" << 13;
+    QTest::newRow("Perpetuum 2") << "Perpetuum 2" << 13;
+    QTest::newRow("Logs 15") << "Logs 15" << 5;
+    QTest::newRow("Logs 19 inverse") << "Logs 19 inverse" << 5;
+    QTest::newRow("Top keeps its own") << "Top" << 13;
+    QTest::newRow("Triplette keeps the default") << "Triplette" << 35;
+}
+
+void TestCatalogue::sectorSizes()
+{
+    QFETCH(QString, name);
+    const KTMethodState *state = find(*m_roulette, name);
+    QVERIFY(state);
+    QTEST(state->method()->sectorSize(), "sectorSize");
 }
 
 void TestCatalogue::hiddenNumberLists()
