@@ -1,65 +1,104 @@
-// tavrino-cli: runs recorded or generated roulette results through fixed methods
-// of the outside and line bets and prints their statistics.
+// tavrino-cli: plays a recorded history through the engine (backtesting) and
+// prints the final state of the game and of every method.
 
-#include "ktbetitem.h"
-#include "ktmethodstate.h"
+#include "history.h"
+#include "options.h"
+#include "output.h"
+#include "replay.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QMetaEnum>
-#include <QRandomGenerator>
-#include <QTextStream>
 
 #include <cstdio>
-#include <memory>
-#include <vector>
+#include <unistd.h>
 
-using namespace KT;
+using namespace KT::Cli;
 
 namespace {
 
-constexpr int maxResults = 10000;
+// The engine refuses a result above its money limit with this warning; the
+// replay counts the refusals and reports them once.
+constexpr char playLimitWarning[] = "Reach max play limits";
 
-struct History {
-    QList<int> results;
-    int skipped = 0;
-};
-
-// One result per line, a whole number 0-36; anything else is skipped and counted.
-History readHistory(QIODevice &device)
+// Debug traces of the engine are dropped; warnings go to standard error.
+void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    History history;
-    const QString text = QString::fromUtf8(device.readAll());
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty())
-            continue;
-        bool ok = false;
-        const int value = line.toInt(&ok, 10);
-        if (ok && value >= 0 && value <= 36)
-            history.results.append(value);
-        else
-            ++history.skipped;
+    if (type == QtDebugMsg || type == QtInfoMsg || message == QLatin1String(playLimitWarning))
+        return;
+    std::fprintf(stderr, "tavrino-cli: warning: %s\n", message.toLocal8Bit().constData());
+}
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "tavrino-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+int usageError(const QString &message, const QString &help)
+{
+    printError(QStringLiteral("%1 (see '%2')").arg(message, help));
+    return ExitUsage;
+}
+
+void writeOut(const QByteArray &text)
+{
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+int replay(const QStringList &arguments)
+{
+    const ParsedReplay parsed = parseReplayArguments(arguments);
+    if (!parsed.error.isEmpty())
+        return usageError(parsed.error, QStringLiteral("tavrino-cli replay --help"));
+    if (parsed.help) {
+        writeOut(replayHelp().toUtf8());
+        return ExitOk;
     }
-    return history;
-}
+    const ReplayOptions &options = parsed.options;
 
-QList<int> randomHistory(int count, quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QList<int> results;
-    for (int i = 0; i < count; ++i)
-        results.append(random.bounded(37));
-    return results;
-}
+    History history;
+    QString error;
+    if (!readHistory(options.input, options.baccarat, &history, &error)) {
+        printError(error);
+        return ExitUnreadable;
+    }
 
-QString dominantsText(const QList<int> &dominants)
-{
-    QStringList parts;
-    for (int g : dominants)
-        parts << QString::number(g);
-    return parts.isEmpty() ? QStringLiteral("-") : parts.join(u',');
+    Replay game(options);
+    int status = ExitOk;
+    if (!game.prepare(&error, &status)) {
+        printError(error);
+        return status;
+    }
+
+    if (history.skipped > 0)
+        printError(QStringLiteral("skipped %1 line(s) that are not a result").arg(history.skipped));
+    constexpr int limit = KT::KTEngine::maxPlayedValues;
+    if (history.results.size() > limit) {
+        printError(QStringLiteral("the history holds %1 results; only the first %2 are played")
+                       .arg(history.results.size())
+                       .arg(limit));
+        history.results.resize(limit);
+    }
+
+    // A bar only where a person watches, and only when the wait is noticeable.
+    const bool showProgress = isatty(STDERR_FILENO) && history.results.size() >= 500;
+    game.play(history.results, showProgress);
+    if (game.refused() > 0)
+        printError(QStringLiteral("the engine refused the last %1 result(s): capital and stake above its limit")
+                       .arg(game.refused()));
+
+    const ReplayReport report = game.report(history.skipped);
+    switch (options.format) {
+    case OutputFormat::json:
+        writeOut(formatJson(report));
+        break;
+    case OutputFormat::table:
+        writeOut(formatTable(report));
+        break;
+    case OutputFormat::csv:
+        writeOut(formatCsv(report));
+        break;
+    }
+    return ExitOk;
 }
 
 } // namespace
@@ -68,90 +107,18 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrino-cli"));
+    qInstallMessageHandler(messageHandler);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Plays a roulette history through one fixed method per outside and line bet and prints their statistics."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("stats"), QStringLiteral("The command (the only one for now)."));
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("Results, one number 0-36 per line; '-' for standard input. "
-                                                "Without it a generated history is used."),
-                                 QStringLiteral("[file]"));
-    const QCommandLineOption randomOption(QStringLiteral("random"),
-                                          QStringLiteral("Length of the generated history (default 500)."),
-                                          QStringLiteral("count"), QStringLiteral("500"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"),
-                                        QStringLiteral("Seed of the generated history (default 1)."),
-                                        QStringLiteral("seed"), QStringLiteral("1"));
-    parser.addOptions({randomOption, seedOption});
-    parser.process(app);
-
-    QTextStream err(stderr);
-    const QStringList args = parser.positionalArguments();
-    if (args.isEmpty() || args.first() != QLatin1String("stats") || args.size() > 2) {
-        err << "usage: tavrino-cli stats [file] [--random count] [--seed seed]\n";
-        return 2;
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("no command given"), QStringLiteral("tavrino-cli --help"));
+    const QString command = arguments.takeFirst();
+    if (command == QLatin1String("replay"))
+        return replay(arguments);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        writeOut(programHelp().toUtf8());
+        return ExitOk;
     }
-
-    History history;
-    if (args.size() == 2) {
-        QFile file;
-        const bool opened = args[1] == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                          : (file.setFileName(args[1]), file.open(QIODevice::ReadOnly));
-        if (!opened) {
-            err << "cannot read " << args[1] << ": " << file.errorString() << '\n';
-            return 1;
-        }
-        history = readHistory(file);
-    } else {
-        bool countOk = false, seedOk = false;
-        const int count = parser.value(randomOption).toInt(&countOk);
-        const quint32 seed = parser.value(seedOption).toUInt(&seedOk);
-        if (!countOk || count < 0 || !seedOk) {
-            err << "--random takes a whole number of results and --seed a whole number\n";
-            return 2;
-        }
-        history.results = randomHistory(std::min(count, maxResults), seed);
-    }
-    if (history.skipped > 0)
-        err << "skipped " << history.skipped << " line(s) that are not a number 0-36\n";
-    if (history.results.size() > maxResults) {
-        err << "the history holds " << history.results.size() << " results; playing the first " << maxResults << '\n';
-        history.results.resize(maxResults);
-    }
-
-    std::vector<std::unique_ptr<KTMethodState>> states;
-    KTGameSnapshot game;
-    for (const KTBetItem &item : betItemCatalogue()) {
-        if (item.type == KTMethodType::plein || item.type == KTMethodType::cheval || item.type == KTMethodType::carre
-            || item.id >= KTBetItemID::B_TIE)
-            continue;
-        auto method = std::make_unique<KTMethod>(item.name, int(item.type), int(KTMethodSubType::none));
-        method->setItems({item.id});
-        states.push_back(std::make_unique<KTMethodState>(std::move(method), int(states.size()), 0.0));
-        game.states.append(states.back().get());
-    }
-    for (int value : history.results) {
-        game.results.append(value);
-        for (auto &state : states)
-            state->addResult(value, -1, game);
-    }
-
-    QTextStream out(stdout);
-    out << "Results played: " << history.results.size() << "\n\n";
-    out << qSetFieldWidth(10) << Qt::left << "method" << Qt::right << "wins" << "win %" << "gap" << "largest"
-        << "mean gap" << "block" << "dominant" << "tendance" << "score" << qSetFieldWidth(0) << '\n';
-    const QMetaEnum tendances = QMetaEnum::fromType<KTTendance>();
-    for (const auto &state : states) {
-        const QString block = state->blockMin() <= state->blockMax()
-                                  ? QStringLiteral("%1-%2").arg(state->blockMin()).arg(state->blockMax())
-                                  : QStringLiteral("-");
-        out << qSetFieldWidth(10) << Qt::left << state->method()->name() << Qt::right << state->wins()
-            << QString::number(state->winPercent(), 'f', 1) << state->currentEcart() << state->largestEcart()
-            << QString::number(state->ecartMoyen(), 'f', 2) << block << dominantsText(state->dominantEcarts())
-            << tendances.valueToKey(int(state->tendance())) << QString::number(state->score(), 'f', 0)
-            << qSetFieldWidth(0) << '\n';
-    }
-    return 0;
+    return usageError(QStringLiteral("unknown command '%1'").arg(command), QStringLiteral("tavrino-cli --help"));
 }

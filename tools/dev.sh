@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12, then builds and runs.
-#   tools/dev.sh run [args...]   build the program and run it (args go to "tavrino-cli stats")
+#   tools/dev.sh run [args...]   build the program and run "tavrino-cli replay args..."; without
+#                                args, replay data/sample-roulette.txt and print the table
 #   tools/dev.sh test [--sanitize]  build everything and run every test
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -33,7 +34,8 @@ run)
     install_missing
     configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build --target tavrino-cli
-    exec build/cli/tavrino-cli stats "$@"
+    [ $# -eq 0 ] && set -- --format table --visible-only data/sample-roulette.txt
+    exec build/cli/tavrino-cli replay "$@"
     ;;
 test)
     install_missing

@@ -1,0 +1,289 @@
+#include "output.h"
+
+#include "jsonwriter.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace KT::Cli {
+
+namespace {
+
+QString gameName(const ReplayReport &report)
+{
+    return report.baccarat ? QStringLiteral("baccarat") : QStringLiteral("roulette");
+}
+
+JsonObject engineConfigJson(const KTEngineConfig &c)
+{
+    return JsonObject()
+        .add(u"playInBlock", c.playInBlock)
+        .add(u"playInBlockDom", c.playInBlockDom)
+        .add(u"playQuick", c.playQuick)
+        .add(u"playSplit", c.playSplit)
+        .add(u"shortTermCount", c.shortTermCount)
+        .add(u"truncateCount", c.truncateCount)
+        .add(u"smartQuickMode", c.smartQuickMode)
+        .add(u"smartQuickModeIsolate", c.smartQuickModeIsolate)
+        .add(u"signalDouble0", c.signalDouble0)
+        .add(u"signalBlocks", c.signalBlocks)
+        .add(u"signalEcartMax", c.signalEcartMax)
+        .add(u"signalTendanceBack", c.signalTendanceBack)
+        .add(u"signalBlocDominant", c.signalBlocDominant)
+        .add(u"signalBlocDominantConfirme", c.signalBlocDominantConfirme)
+        .add(u"compteurME", c.compteurME)
+        .add(u"signalScores", c.signalScores);
+}
+
+JsonObject moneyJson(const KTFinancial &f, const KTFinancialStats &s)
+{
+    return JsonObject()
+        .add(u"capitalOrigine", f.capitalOrigine)
+        .add(u"capital", f.capital)
+        .add(u"mise", f.mise)
+        .add(u"profit", s.profit)
+        .add(u"capitalMin", f.capitalMin)
+        .add(u"capitalMax", f.capitalMax)
+        .add(u"betWinCount", s.betWinCount)
+        .add(u"betLossCount", s.betLossCount)
+        .add(u"betTotal", s.betTotal)
+        .add(u"betMax", s.betMax)
+        .add(u"profitMin", s.profitMin)
+        .add(u"profitMax", s.profitMax);
+}
+
+JsonObject methodJson(const MethodRow &m)
+{
+    return JsonObject()
+        .add(u"methodId", m.methodId)
+        .add(u"name", m.name)
+        .add(u"key", m.key)
+        .add(u"type", m.type)
+        .add(u"subType", m.subType)
+        .add(u"visible", m.visible)
+        .add(u"split", m.split)
+        .add(u"quickModeOrder", m.quickModeOrder)
+        .add(u"active", m.active)
+        .add(u"plein", m.plein)
+        .add(u"addZero", m.addZero)
+        .add(u"spins", m.spins)
+        .add(u"wins", m.wins)
+        .add(u"ecart", m.ecart)
+        .add(u"ecartMax", m.ecartMax)
+        .add(u"ecartMoyen", m.ecartMoyen)
+        .add(u"blockMin", m.blockMin)
+        .add(u"blockMax", m.blockMax)
+        .add(u"dominantEcarts", m.dominantEcarts)
+        .add(u"ecartHistogram", m.ecartHistogram)
+        .add(u"tendance", m.tendance)
+        .add(u"tendanceValue", m.tendanceValue)
+        .add(u"score", m.score)
+        .add(u"sortScore", m.sortScore)
+        .add(u"items", m.items)
+        .add(u"numbers", m.numbers)
+        .add(u"centreNumber", m.centreNumber)
+        .add(u"flags", m.flags)
+        .add(u"detectionFlags", m.detectionFlags);
+}
+
+// An array with one element per line, indented under its member.
+QByteArray linedArray(const QList<QByteArray> &elements)
+{
+    if (elements.isEmpty())
+        return QByteArrayLiteral("[]");
+    QByteArray out = "[\n";
+    for (qsizetype i = 0; i < elements.size(); ++i)
+        out += "    " + elements[i] + (i + 1 < elements.size() ? ",\n" : "\n");
+    return out + "  ]";
+}
+
+// Hundredths of the currency unit as units with two decimals.
+QString money(int cents)
+{
+    const qint64 value = cents;
+    const qint64 magnitude = value < 0 ? -value : value;
+    return QStringLiteral("%1%2.%3")
+        .arg(value < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 100)
+        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString number(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', 0) : QStringLiteral("-");
+}
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString joined(const QList<int> &values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(u' ');
+}
+
+QString csvNumber(std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value))
+        return {};
+    return QString::number(*value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+QByteArray formatJson(const ReplayReport &report)
+{
+    QList<QByteArray> items;
+    for (const KTItemToPlay &item : report.itemsToPlay)
+        items << JsonObject()
+                     .add(u"id", int(item.id))
+                     .add(u"item", itemName(item.id))
+                     .add(u"bet", item.stake)
+                     .add(u"flags", item.flags)
+                     .text();
+    QList<QByteArray> notifications;
+    for (const KTNotification &n : report.notifications)
+        notifications << JsonObject()
+                             .add(u"type", int(n.type))
+                             .add(u"title", n.title)
+                             .add(u"content", n.content)
+                             .add(u"read", n.read)
+                             .text();
+    QList<QByteArray> methods;
+    for (const MethodRow &m : report.methods)
+        methods << methodJson(m).text();
+    JsonObject sort;
+    sort.add(u"type", report.sortType);
+    if (report.sortName)
+        sort.add(u"name", *report.sortName);
+    else
+        sort.addNull(u"name");
+
+    const QList<std::pair<QString, QByteArray>> members{
+        {QStringLiteral("game"), jsonString(gameName(report))},
+        {QStringLiteral("results"), QByteArray::number(report.results)},
+        {QStringLiteral("skipped"), QByteArray::number(report.skipped)},
+        {QStringLiteral("engineConfig"), engineConfigJson(report.engineConfig).text()},
+        {QStringLiteral("money"), moneyJson(report.financial, report.stats).text()},
+        {QStringLiteral("itemsToPlay"), linedArray(items)},
+        {QStringLiteral("notifications"), linedArray(notifications)},
+        {QStringLiteral("sort"), sort.text()},
+        {QStringLiteral("methods"), linedArray(methods)},
+    };
+    QByteArray out = "{\n";
+    for (qsizetype i = 0; i < members.size(); ++i)
+        out += "  " + jsonString(members[i].first) + ": " + members[i].second + (i + 1 < members.size() ? ",\n" : "\n");
+    return out + "}\n";
+}
+
+QByteArray formatTable(const ReplayReport &report)
+{
+    const KTFinancial &f = report.financial;
+    const KTFinancialStats &s = report.stats;
+    QString out;
+    out += QStringLiteral("%1: %2 results played, %3 lines skipped\n")
+               .arg(report.baccarat ? QStringLiteral("Baccarat") : QStringLiteral("Roulette"))
+               .arg(report.results)
+               .arg(report.skipped);
+    out += QStringLiteral("Capital %1 (start %2, lowest %3, highest %4), profit %5\n")
+               .arg(money(f.capital), money(f.capitalOrigine), money(f.capitalMin), money(f.capitalMax),
+                    money(s.profit));
+    out += QStringLiteral("Spins won %1, lost %2, staked %3 in all; over the last 100 spins that moved the capital: "
+                          "largest stake %4, profit between %5 and %6\n")
+               .arg(s.betWinCount)
+               .arg(s.betLossCount)
+               .arg(money(s.betTotal), money(s.betMax), money(s.profitMin), money(s.profitMax));
+    QStringList bets;
+    for (const KTItemToPlay &item : report.itemsToPlay) {
+        if (item.stake > 0)
+            bets << QStringLiteral("%1 %2").arg(itemName(item.id), money(item.stake));
+    }
+    out += QStringLiteral("Next bet %1: %2\n")
+               .arg(money(f.mise), bets.isEmpty() ? QStringLiteral("nothing") : bets.join(QStringLiteral(", ")));
+    for (const KTNotification &n : report.notifications)
+        out += QStringLiteral("Notice: %1\n").arg(QString(n.title).replace(u'\n', QStringLiteral(" - ")));
+    out += QStringLiteral("Methods by %1, * marks a method switched on\n\n")
+               .arg(report.sortName.value_or(QStringLiteral("sort %1").arg(report.sortType)));
+
+    qsizetype nameWidth = 4;
+    for (const MethodRow &m : report.methods)
+        nameWidth = std::max(nameWidth, m.name.size() + 2);
+    // Columns are padded one by one: a method name may hold any character, '%' too.
+    const auto line = [nameWidth](const QString &rank, const QString &name, const QString &gap,
+                                  const QString &maxGap, const QString &trend, const QString &score) {
+        return rank.rightJustified(5) + QStringLiteral("  ") + name.leftJustified(nameWidth) + u' ' + gap.rightJustified(5) + u' '
+               + maxGap.rightJustified(8) + u' ' + trend.leftJustified(6) + u' ' + score.rightJustified(10) + u'\n';
+    };
+    out += line(QStringLiteral("rank"), QStringLiteral("  name"), QStringLiteral("gap"), QStringLiteral("max gap"),
+                QStringLiteral("trend"), QStringLiteral("score"));
+    int rank = 0;
+    for (const MethodRow &m : report.methods) {
+        const double score = report.sortHasScores && m.sortScore ? *m.sortScore : m.score;
+        out += line(QString::number(++rank), (m.active ? QStringLiteral("* ") : QStringLiteral("  ")) + m.name,
+                    QString::number(m.ecart), QString::number(m.ecartMax), m.tendance, number(score));
+    }
+    return out.toUtf8();
+}
+
+QByteArray formatCsv(const ReplayReport &report)
+{
+    QString out = QStringLiteral(
+        "rank,methodId,name,key,type,subType,visible,split,quickModeOrder,active,plein,addZero,spins,wins,ecart,"
+        "ecartMax,ecartMoyen,blockMin,blockMax,dominantEcarts,ecartHistogram,tendance,tendanceValue,score,sortScore,"
+        "items,numbers,centreNumber,flags,detectionFlags\n");
+    int rank = 0;
+    for (const MethodRow &m : report.methods) {
+        const QStringList fields{
+            QString::number(++rank),
+            QString::number(m.methodId),
+            csvField(m.name),
+            csvField(m.key),
+            m.type,
+            m.subType,
+            boolText(m.visible),
+            boolText(m.split),
+            QString::number(m.quickModeOrder),
+            boolText(m.active),
+            boolText(m.plein),
+            boolText(m.addZero),
+            QString::number(m.spins),
+            QString::number(m.wins),
+            QString::number(m.ecart),
+            QString::number(m.ecartMax),
+            csvNumber(m.ecartMoyen),
+            QString::number(m.blockMin),
+            QString::number(m.blockMax),
+            joined(m.dominantEcarts),
+            joined(m.ecartHistogram),
+            m.tendance,
+            csvNumber(m.tendanceValue),
+            csvNumber(m.score),
+            csvNumber(m.sortScore),
+            csvField(m.items.join(u' ')),
+            joined(m.numbers),
+            QString::number(m.centreNumber),
+            QString::number(m.flags),
+            QString::number(m.detectionFlags),
+        };
+        out += fields.join(u',') + u'\n';
+    }
+    return out.toUtf8();
+}
+
+} // namespace KT::Cli

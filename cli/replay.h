@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ktengine.h"
+#include "options.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace KT::Cli {
+
+/// One method of the final list, read from its state.
+struct MethodRow {
+    int methodId = -1;
+    QString name;
+    QString key;
+    QString type;    // KTMethodType key name
+    QString subType; // KTMethodSubType key name
+    bool visible = false;
+    bool split = false;
+    int quickModeOrder = -1;
+    bool active = false;
+    bool plein = false;
+    bool addZero = false;
+    int spins = 0;
+    int wins = 0;
+    int ecart = 0;
+    int ecartMax = 0;
+    double ecartMoyen = 0.0;
+    int blockMin = 0;
+    int blockMax = 0;
+    QList<int> dominantEcarts;
+    QList<int> ecartHistogram;
+    QString tendance;                   // KTTendance key name
+    std::optional<double> tendanceValue; // none without an entry; NaN is written as null
+    double score = 0.0;
+    std::optional<double> sortScore;     // none for a sort without scores
+    QStringList items;                   // catalogue names
+    QList<int> numbers;
+    int centreNumber = -1;
+    int flags = 0;
+    int detectionFlags = 0;
+};
+
+/// The final state of a replay, as the output formats print it.
+struct ReplayReport {
+    bool baccarat = false;
+    int results = 0;
+    int skipped = 0;
+    KTEngineConfig engineConfig;
+    KTFinancial financial;
+    KTFinancialStats stats;
+    QList<KTItemToPlay> itemsToPlay;
+    QList<KTNotification> notifications;
+    int sortType = 2;
+    std::optional<QString> sortName; // none for the sorts without a display name
+    bool sortHasScores = false;
+    QList<MethodRow> methods;        // in the sort's order
+};
+
+/// The catalogue name of a bet item.
+QString itemName(KTBetItemID id);
+
+/// Plays a history through an engine that holds the whole built-in catalogue of
+/// the game, set up as the options ask.
+class Replay
+{
+public:
+    explicit Replay(const ReplayOptions &options);
+    ~Replay();
+
+    Replay(const Replay &) = delete;
+    Replay &operator=(const Replay &) = delete;
+
+    /// Builds the catalogue, imports the player's methods, applies the money
+    /// settings, progressions, play mode and activations, and opens the trace.
+    /// On failure: false, a message naming the problem and the exit status.
+    bool prepare(QString *error, int *status);
+
+    /// Plays the results in order; a progress bar goes to standard error when asked.
+    void play(const QList<int> &results, bool showProgress);
+
+    /// Results the engine refused (its money limit), counted by the last play.
+    int refused() const { return m_refused; }
+
+    ReplayReport report(int skipped) const;
+
+private:
+    void playTraced(const QList<int> &results, bool showProgress);
+    QList<KTMethodState *> listedStates() const;
+
+    ReplayOptions m_options;
+    std::unique_ptr<KTEngine> m_engine;
+    QFile m_trace;
+    int m_refused = 0;
+};
+
+} // namespace KT::Cli

@@ -1,0 +1,539 @@
+// End-to-end runs of the tavrino-cli program on small histories.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <numeric>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program with the given arguments and standard input.
+Run runCli(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(QStringLiteral(TAVRINO_CLI), arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QJsonObject parseJson(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << "not JSON:" << error.errorString();
+    return document.object();
+}
+
+// The methods of a report with that name (several for a repeated name).
+QJsonObject methodNamed(const QJsonObject &report, const QString &name)
+{
+    for (const QJsonValue &method : report.value(QStringLiteral("methods")).toArray()) {
+        if (method[QStringLiteral("name")].toString() == name)
+            return method.toObject();
+    }
+    return {};
+}
+
+// The stake of each item to play, by catalogue name.
+QMap<QString, int> betsOf(const QJsonObject &report)
+{
+    QMap<QString, int> bets;
+    for (const QJsonValue &item : report.value(QStringLiteral("itemsToPlay")).toArray())
+        bets.insert(item[QStringLiteral("item")].toString(), item[QStringLiteral("bet")].toInt());
+    return bets;
+}
+
+using Bets = QMap<QString, int>;
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Writes a history (or any file) into the temporary directory; returns its path.
+    QString writeFile(const QString &name, const QByteArray &text)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qWarning() << "cannot write" << path;
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase();
+    void methodStatistics_data();
+    void methodStatistics();
+    void signalSwitches_data();
+    void signalSwitches();
+    void settledMoney_data();
+    void settledMoney();
+    void nettingOfOppositeChances_data();
+    void nettingOfOppositeChances();
+    void baccaratInput();
+    void historyLines_data();
+    void historyLines();
+    void errors_data();
+    void errors();
+    void listOrder_data();
+    void listOrder();
+    void formatsAgree();
+    void deterministic();
+};
+
+void TestCli::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFile::exists(QStringLiteral(TAVRINO_CLI)), TAVRINO_CLI);
+}
+
+void TestCli::methodStatistics_data()
+{
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("spins");
+    QTest::addColumn<int>("wins");
+    QTest::addColumn<int>("ecart");
+    QTest::addColumn<int>("ecartMax");
+
+    // 1 is red; 2, 4, 6 black; 0 green and a loss for both colours.
+    const QByteArray colours("1\n2\n4\n6\n");
+    QTest::newRow("red, three blacks since") << colours << QStringList() << "1 - Rouge" << 4 << 1 << 3 << 0;
+    QTest::newRow("black, after one red") << colours << QStringList() << "1 - Noir" << 4 << 3 << 0 << 1;
+    QTest::newRow("zero loses both colours") << QByteArray("1\n0\n0\n1\n0\n") << QStringList() << "1 - Rouge" << 5
+                                             << 2 << 1 << 2;
+    QTest::newRow("first dozen") << QByteArray("13\n25\n0\n7\n30\n") << QStringList() << "D1" << 5 << 1 << 1 << 3;
+    // The player's own method: plays its numbers, zero not added.
+    QTest::newRow("imported method") << QByteArray("5\n17\n2\n0\n3\n")
+                                     << QStringList{QStringLiteral("--user-methods"), QStringLiteral("@methods")}
+                                     << "Mes voisins" << 5 << 1 << 3 << 1;
+}
+
+void TestCli::methodStatistics()
+{
+    QFETCH(QByteArray, history);
+    QFETCH(QStringList, options);
+    QFETCH(QString, method);
+
+    const QString methods = writeFile(QStringLiteral("methods.txt"), "Mes voisins:17,34,6\n");
+    options.replaceInStrings(QStringLiteral("@methods"), methods);
+    const Run run = runCli(QStringList{QStringLiteral("replay"), writeFile(QStringLiteral("h.txt"), history)} + options);
+    QCOMPARE(run.exitCode, 0);
+
+    const QJsonObject row = methodNamed(parseJson(run.out), method);
+    QVERIFY2(!row.isEmpty(), qPrintable(method));
+    QTEST(row[QStringLiteral("spins")].toInt(), "spins");
+    QTEST(row[QStringLiteral("wins")].toInt(), "wins");
+    QTEST(row[QStringLiteral("ecart")].toInt(), "ecart");
+    QTEST(row[QStringLiteral("ecartMax")].toInt(), "ecartMax");
+}
+
+void TestCli::signalSwitches_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("ecartMaxOn");
+    QTest::addColumn<int>("detectionFlags");
+
+    // "1 - Rouge" on 2, 1, 2: its gap of 1 is back at its largest closed gap.
+    QTest::newRow("switches off") << QStringList() << false << 0;
+    QTest::newRow("gap at its largest") << QStringList{QStringLiteral("--signal"), QStringLiteral("signalEcartMax")}
+                                        << true << 0x200000;
+    QTest::newRow("another switch") << QStringList{QStringLiteral("--signal"), QStringLiteral("signalDouble0")}
+                                    << false << 0;
+}
+
+void TestCli::signalSwitches()
+{
+    QFETCH(QStringList, options);
+
+    const Run run = runCli(QStringList{QStringLiteral("replay")} + options, "2\n1\n2\n");
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject report = parseJson(run.out);
+    QTEST(report[QStringLiteral("engineConfig")][QStringLiteral("signalEcartMax")].toBool(), "ecartMaxOn");
+    const QJsonObject rouge = methodNamed(report, QStringLiteral("1 - Rouge"));
+    QCOMPARE(rouge[QStringLiteral("ecart")].toInt(), 1);
+    QTEST(rouge[QStringLiteral("detectionFlags")].toInt(), "detectionFlags");
+}
+
+void TestCli::settledMoney_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QList<int>>("money"); // capital, mise, capitalMin, capitalMax, betWinCount, betLossCount,
+                                           // betTotal, betMax, profitMin, profitMax
+    QTest::addColumn<int>("notificationType"); // 0: none
+
+    const QString rouge = QStringLiteral("1 - Rouge");
+    const QByteArray blackBlackRed("2\n4\n1\n");
+    // Even chances double their stake after each loss of the method: 10, 20, 40.
+    QTest::newRow("red after two blacks, doubling")
+        << QStringList{QStringLiteral("--activate"), rouge} << blackBlackRed
+        << QList<int>{100010, 10, 99970, 100010, 1, 2, 70, 40, -30, 10} << 0;
+    QTest::newRow("flat stake, own chip and capital")
+        << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--montante"),
+                       QStringLiteral("cs=Masse égale"), QStringLiteral("--jeton"), QStringLiteral("cs=50"),
+                       QStringLiteral("--capital"), QStringLiteral("20000")}
+        << QByteArray("2\n4\n1\n0\n") << QList<int>{19900, 50, 19900, 20000, 1, 3, 200, 50, -100, 0} << 0;
+    // After the first loss the next stake would take the loss to the limit.
+    QTest::newRow("stop-loss reached")
+        << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--montante"),
+                       QStringLiteral("cs=Masse égale"), QStringLiteral("--jeton"), QStringLiteral("cs=50"),
+                       QStringLiteral("--stop-loss"), QStringLiteral("100")}
+        << QByteArray("2\n") << QList<int>{99950, 50, 99950, 100000, 0, 1, 50, 50, -50, 0} << 2;
+    QTest::newRow("take-profit reached")
+        << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--take-profit"), QStringLiteral("10")}
+        << QByteArray("1\n") << QList<int>{100010, 10, 100000, 100010, 1, 0, 10, 10, 0, 10} << 1;
+    // Quick mode plays only the methods of the quick list, which "1 - Rouge" is not in.
+    QTest::newRow("quick mode leaves it out")
+        << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--mode"), QStringLiteral("quick")}
+        << blackBlackRed << QList<int>{100000, 0, 100000, 100000, 0, 0, 0, 0, 0, 0} << 0;
+    // Split mode plays the methods in split view; activated methods are put there.
+    QTest::newRow("split mode plays it") << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--mode"),
+                                                        QStringLiteral("split")}
+                                         << blackBlackRed
+                                         << QList<int>{100010, 10, 99970, 100010, 1, 2, 70, 40, -30, 10} << 0;
+}
+
+void TestCli::settledMoney()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, history);
+    QFETCH(QList<int>, money);
+    QFETCH(int, notificationType);
+
+    // From standard input this time.
+    const Run run = runCli(QStringList{QStringLiteral("replay")} + options, history);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject report = parseJson(run.out);
+    const QJsonObject m = report[QStringLiteral("money")].toObject();
+    const QList<int> actual{m[QStringLiteral("capital")].toInt(),    m[QStringLiteral("mise")].toInt(),
+                            m[QStringLiteral("capitalMin")].toInt(), m[QStringLiteral("capitalMax")].toInt(),
+                            m[QStringLiteral("betWinCount")].toInt(), m[QStringLiteral("betLossCount")].toInt(),
+                            m[QStringLiteral("betTotal")].toInt(),   m[QStringLiteral("betMax")].toInt(),
+                            m[QStringLiteral("profitMin")].toInt(),  m[QStringLiteral("profitMax")].toInt()};
+    QCOMPARE(actual, money);
+    QCOMPARE(m[QStringLiteral("profit")].toInt(), money[0] - m[QStringLiteral("capitalOrigine")].toInt());
+
+    const QJsonArray notifications = report[QStringLiteral("notifications")].toArray();
+    QCOMPARE(notifications.size(), notificationType == 0 ? 0 : 1);
+    if (notificationType == 2)
+        QVERIFY(notifications[0][QStringLiteral("title")].toString().endsWith(QStringLiteral("Perte : -1.00")));
+    if (notificationType != 0)
+        QCOMPARE(notifications[0][QStringLiteral("type")].toInt(), notificationType);
+}
+
+void TestCli::nettingOfOppositeChances_data()
+{
+    QTest::addColumn<bool>("diff0");
+    QTest::addColumn<Bets>("firstBet");
+    QTest::addColumn<Bets>("nextBet");
+    QTest::addColumn<int>("betTotal");
+
+    // Red, black and even each stake 1 unit; on 2 (black, even) red loses and
+    // doubles to 2 units, the others win and stay at 1.
+    QTest::newRow("without netting") << false << Bets{{"CS_R", 10}, {"CS_N", 10}, {"CS_P", 10}}
+                                     << Bets{{"CS_R", 20}, {"CS_N", 10}, {"CS_P", 10}} << 30;
+    QTest::newRow("netted: equal sides cancel, the larger keeps the difference")
+        << true << Bets{{"CS_R", 0}, {"CS_N", 0}, {"CS_P", 10}} << Bets{{"CS_R", 10}, {"CS_N", 0}, {"CS_P", 10}} << 10;
+}
+
+void TestCli::nettingOfOppositeChances()
+{
+    QFETCH(bool, diff0);
+    QFETCH(Bets, firstBet);
+
+    QStringList options{QStringLiteral("replay"),     QStringLiteral("--activate"), QStringLiteral("1 - Rouge"),
+                        QStringLiteral("--activate"), QStringLiteral("1 - Noir"),   QStringLiteral("--activate"),
+                        QStringLiteral("2 - Pair"),   QStringLiteral("--trace"),    m_dir.filePath("netting.jsonl")};
+    if (diff0)
+        options << QStringLiteral("--diff0");
+    const Run run = runCli(options, "2\n");
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject report = parseJson(run.out);
+    QTEST(betsOf(report), "nextBet");
+    QTEST(report[QStringLiteral("money")][QStringLiteral("betTotal")].toInt(), "betTotal");
+    QCOMPARE(report[QStringLiteral("money")][QStringLiteral("capital")].toInt(), 100010);
+
+    // The bet settled by the first spin, from the trace.
+    QFile trace(m_dir.filePath("netting.jsonl"));
+    QVERIFY(trace.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = trace.readAll().split('\n');
+    QCOMPARE(lines.size(), 2); // one spin, then the final line feed
+    const QJsonObject spin = parseJson(lines[0]);
+    QCOMPARE(spin[QStringLiteral("spin")].toInt(), 1);
+    QCOMPARE(spin[QStringLiteral("value")].toInt(), 2);
+    QCOMPARE(spin[QStringLiteral("capital")].toInt(), 100010);
+    QCOMPARE(spin[QStringLiteral("profit")].toInt(), 10);
+    Bets settled;
+    for (const QJsonValue &item : spin[QStringLiteral("items")].toArray())
+        settled.insert(item[QStringLiteral("item")].toString(), item[QStringLiteral("bet")].toInt());
+    QCOMPARE(settled, firstBet);
+    QCOMPARE(spin[QStringLiteral("mise")].toInt(), std::accumulate(firstBet.cbegin(), firstBet.cend(), 0));
+}
+
+void TestCli::baccaratInput()
+{
+    // P, B and T only, case-sensitive; a tie is neutral for the player and banker methods.
+    const QString history = writeFile(QStringLiteral("shoe.txt"), "P\r\nB\nT\n\np\n5\nBANKER\n");
+    const Run run = runCli({QStringLiteral("replay"), QStringLiteral("--baccarat"), history});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.contains("skipped 3 line(s)"));
+    const QJsonObject report = parseJson(run.out);
+    QCOMPARE(report[QStringLiteral("game")].toString(), QStringLiteral("baccarat"));
+    QCOMPARE(report[QStringLiteral("results")].toInt(), 3);
+    QCOMPARE(report[QStringLiteral("skipped")].toInt(), 3);
+    const QJsonObject player = methodNamed(report, QStringLiteral("PLAYER"));
+    const QJsonObject banker = methodNamed(report, QStringLiteral("BANKER"));
+    QCOMPARE(player[QStringLiteral("wins")].toInt(), 1);
+    QCOMPARE(player[QStringLiteral("ecart")].toInt(), 1);
+    QCOMPARE(banker[QStringLiteral("wins")].toInt(), 1);
+    QCOMPARE(banker[QStringLiteral("ecart")].toInt(), 0);
+
+    // The banker pays 0.95: a lost 10, then a won 20 (doubled after the loss).
+    const Run money = runCli({QStringLiteral("replay"), QStringLiteral("--baccarat"), QStringLiteral("--activate"),
+                              QStringLiteral("BANKER"), QStringLiteral("-")},
+                             "P\nB\n");
+    QCOMPARE(money.exitCode, 0);
+    QCOMPARE(parseJson(money.out)[QStringLiteral("money")][QStringLiteral("capital")].toInt(), 100000 - 10 + 19);
+}
+
+void TestCli::historyLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("played");
+    QTest::addColumn<int>("skipped");
+
+    QTest::newRow("pasted game: empty line, 40, CR LF") << QByteArray("5\n\n40\r\n12") << QList<int>{5, 12} << 1;
+    QTest::newRow("carriage returns alone end lines") << QByteArray("0\r36\r\r7\r") << QList<int>{0, 36, 7} << 0;
+    QTest::newRow("only digits, 0 to 36") << QByteArray("37\n-1\n+3\n 4\n5 \nx\n007\n3.0\n")
+                                          << QList<int>{7} << 7;
+    QTest::newRow("byte order mark ignored") << QByteArray("\xEF\xBB\xBF" "9\n10\n") << QList<int>{9, 10} << 0;
+    QTest::newRow("nothing to play") << QByteArray("\n\n") << QList<int>{} << 0;
+}
+
+void TestCli::historyLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, skipped);
+
+    const QString trace = m_dir.filePath(QStringLiteral("lines.jsonl"));
+    const Run run = runCli({QStringLiteral("replay"), QStringLiteral("--trace"), trace}, text);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject report = parseJson(run.out);
+    QTEST(report[QStringLiteral("skipped")].toInt(), "skipped");
+    QCOMPARE(run.err.contains(QStringLiteral("skipped %1 line(s)").arg(skipped).toUtf8()), skipped > 0);
+
+    QFile file(trace);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<int> played;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            played << parseJson(line)[QStringLiteral("value")].toInt();
+    }
+    QTEST(played, "played");
+    QCOMPARE(report[QStringLiteral("results")].toInt(), played.size());
+}
+
+void TestCli::errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString replay = QStringLiteral("replay");
+    const QString history = QStringLiteral("@history");
+    QTest::newRow("no command") << QStringList() << 2 << "no command";
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("stats")} << 2 << "unknown command 'stats'";
+    QTest::newRow("unknown option") << QStringList{replay, QStringLiteral("--fast"), history} << 2 << "fast";
+    QTest::newRow("option without its value") << QStringList{replay, history, QStringLiteral("--activate")} << 2
+                                              << "activate";
+    QTest::newRow("two history files") << QStringList{replay, history, history} << 2 << "more than one history";
+    QTest::newRow("unknown method") << QStringList{replay, QStringLiteral("--activate"), QStringLiteral("1 - rouge"),
+                                                   history}
+                                    << 2 << "no method named '1 - rouge'";
+    QTest::newRow("unknown progression")
+        << QStringList{replay, QStringLiteral("--montante"), QStringLiteral("cs=Fibonacci"), history} << 2
+        << "no progression named 'Fibonacci' for cs";
+    QTest::newRow("progression of an unknown type")
+        << QStringList{replay, QStringLiteral("--montante"), QStringLiteral("cheval=Masse égale"), history} << 2
+        << "--montante expects TYPE=NAME";
+    QTest::newRow("progression without a name")
+        << QStringList{replay, QStringLiteral("--montante"), QStringLiteral("cs="), history} << 2
+        << "--montante expects TYPE=NAME";
+    QTest::newRow("chip without a type") << QStringList{replay, QStringLiteral("--jeton"), QStringLiteral("20"), history}
+                                         << 2 << "--jeton expects TYPE=CENTS";
+    QTest::newRow("chip not a number") << QStringList{replay, QStringLiteral("--jeton"), QStringLiteral("cs=2.5"),
+                                                      history}
+                                       << 2 << "--jeton expects TYPE=CENTS";
+    QTest::newRow("chip of zero") << QStringList{replay, QStringLiteral("--jeton"), QStringLiteral("cs=0"), history}
+                                  << 2 << "--jeton expects TYPE=CENTS";
+    QTest::newRow("capital not a number") << QStringList{replay, QStringLiteral("--capital"), QStringLiteral("1k"),
+                                                         history}
+                                          << 2 << "--capital";
+    QTest::newRow("signal") << QStringList{replay, QStringLiteral("--signal"), QStringLiteral("ecartMax"), history} << 2
+                            << "--signal expects one of";
+    QTest::newRow("mode") << QStringList{replay, QStringLiteral("--mode"), QStringLiteral("fast"), history} << 2
+                          << "--mode expects pro, quick or split";
+    QTest::newRow("format") << QStringList{replay, QStringLiteral("--format"), QStringLiteral("xml"), history} << 2
+                            << "--format expects json, table or csv";
+    QTest::newRow("sort type without a sort") << QStringList{replay, QStringLiteral("--sort"), QStringLiteral("22"),
+                                                             history}
+                                              << 2 << "--sort";
+    QTest::newRow("missing history") << QStringList{replay, QStringLiteral("@missing")} << 1 << "cannot read";
+    QTest::newRow("history is a directory") << QStringList{replay, QStringLiteral("@dir")} << 1 << "cannot read";
+    QTest::newRow("missing methods file")
+        << QStringList{replay, QStringLiteral("--user-methods"), QStringLiteral("@missing"), history} << 1
+        << "cannot read the methods file";
+    QTest::newRow("trace cannot be written")
+        << QStringList{replay, QStringLiteral("--trace"), QStringLiteral("@missing/trace.jsonl"), history} << 1
+        << "cannot write the trace";
+}
+
+void TestCli::errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    arguments.replaceInStrings(QStringLiteral("@history"), writeFile(QStringLiteral("ok.txt"), "1\n2\n"));
+    arguments.replaceInStrings(QStringLiteral("@missing"), m_dir.filePath(QStringLiteral("no/such")));
+    arguments.replaceInStrings(QStringLiteral("@dir"), m_dir.path());
+    const Run run = runCli(arguments);
+    QTEST(run.exitCode, "exitCode");
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    // One line that names the problem.
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+}
+
+void TestCli::listOrder_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<bool>("visibleOnly");
+
+    QTest::newRow("by name") << 0 << false;
+    QTest::newRow("by index") << 1 << true;
+    QTest::newRow("Score Total") << 2 << true;
+    QTest::newRow("Score Tend.") << 9 << false;
+}
+
+void TestCli::listOrder()
+{
+    QFETCH(int, sort);
+    QFETCH(bool, visibleOnly);
+
+    QStringList arguments{QStringLiteral("replay"), QStringLiteral("--sort"), QString::number(sort)};
+    if (visibleOnly)
+        arguments << QStringLiteral("--visible-only");
+    const QByteArray history("17\n3\n26\n0\n32\n15\n19\n4\n21\n2\n25\n17\n34\n6\n27\n13\n");
+    const Run run = runCli(arguments, history);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject report = parseJson(run.out);
+    QCOMPARE(report[QStringLiteral("sort")][QStringLiteral("type")].toInt(), sort);
+    const QJsonArray methods = report[QStringLiteral("methods")].toArray();
+    QVERIFY(methods.size() > 50);
+
+    // Names ascending and indexes ascending; scores descending, automatic methods first.
+    for (qsizetype i = 1; i < methods.size(); ++i) {
+        const QJsonObject a = methods[i - 1].toObject();
+        const QJsonObject b = methods[i].toObject();
+        if (visibleOnly)
+            QVERIFY(b[QStringLiteral("visible")].toBool());
+        if (sort == 0)
+            QVERIFY(a[QStringLiteral("name")].toString() <= b[QStringLiteral("name")].toString());
+        if (sort == 1)
+            QVERIFY(a[QStringLiteral("methodId")].toInt() < b[QStringLiteral("methodId")].toInt());
+        if (sort >= 2) {
+            const bool autoA = a[QStringLiteral("type")].toString() == QLatin1String("automatic");
+            const bool autoB = b[QStringLiteral("type")].toString() == QLatin1String("automatic");
+            QVERIFY(autoA || !autoB);
+            if (autoA == autoB)
+                QVERIFY(a[QStringLiteral("sortScore")].toDouble() >= b[QStringLiteral("sortScore")].toDouble());
+        } else {
+            QVERIFY(b[QStringLiteral("sortScore")].isNull());
+        }
+    }
+}
+
+void TestCli::formatsAgree()
+{
+    const QString history = writeFile(QStringLiteral("formats.txt"), "1\n2\n4\n6\n");
+    const QStringList common{QStringLiteral("replay"), QStringLiteral("--visible-only"), QStringLiteral("--activate"),
+                             QStringLiteral("1 - Rouge"), history};
+    const Run json = runCli(common);
+    const Run csv = runCli(common + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    const Run table = runCli(common + QStringList{QStringLiteral("--format"), QStringLiteral("table")});
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(table.exitCode, 0);
+    const QJsonArray methods = parseJson(json.out)[QStringLiteral("methods")].toArray();
+
+    // One csv row per method, in the same order.
+    const QList<QByteArray> rows = csv.out.trimmed().split('\n');
+    QCOMPARE(rows.size(), methods.size() + 1);
+    const QList<QByteArray> header = rows[0].split(',');
+    const qsizetype nameColumn = header.indexOf("name");
+    const qsizetype ecartColumn = header.indexOf("ecart");
+    QVERIFY(nameColumn >= 0 && ecartColumn >= 0);
+    for (qsizetype i = 0; i < methods.size(); ++i) {
+        const QList<QByteArray> fields = rows[i + 1].split(',');
+        if (fields.size() != header.size())
+            continue; // a quoted field holding a comma
+        QCOMPARE(QString::fromUtf8(fields[nameColumn]), methods[i][QStringLiteral("name")].toString());
+        QCOMPARE(fields[ecartColumn].toInt(), methods[i][QStringLiteral("ecart")].toInt());
+    }
+
+    // The table: the capital after a won 10, then a lost 10, 20 and 40, and the active method
+    // marked, with its gap.
+    QVERIFY(table.out.contains("Capital 999.40 (start 1000.00, lowest 999.40, highest 1000.10), profit -0.60"));
+    bool marked = false;
+    for (const QByteArray &line : table.out.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (line.contains("* 1 - Rouge"))
+            marked = words.size() >= 8 && words[5] == "3"; // rank * 1 - Rouge gap
+    }
+    QVERIFY(marked);
+}
+
+void TestCli::deterministic()
+{
+    // The worker pools evaluate the methods in parallel; the output must not show it.
+    const QString history = writeFile(QStringLiteral("same.txt"),
+                                      "12\n35\n3\n26\n0\n32\n15\n19\n4\n21\n2\n25\n17\n34\n6\n27\n13\n36\n11\n30\n8\n");
+    const QStringList arguments{QStringLiteral("replay"), QStringLiteral("--activate"), QStringLiteral("AUTO Top"),
+                                QStringLiteral("--activate"), QStringLiteral("D1"), history};
+    const Run first = runCli(arguments);
+    const Run second = runCli(arguments);
+    const Run traced = runCli(arguments + QStringList{QStringLiteral("--trace"), m_dir.filePath("same.jsonl")});
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY(!first.out.isEmpty());
+    QCOMPARE(second.out, first.out);
+    QCOMPARE(traced.out, first.out); // played spin by spin, the same final state
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
