@@ -74,6 +74,12 @@ bool neutralFor(const KTMethodState &state, int result)
     return state.config()->zeroNeutral && result == 0 && !state.method()->numbers().contains(0);
 }
 
+// In baccarat a tie (0) hands the player and banker stakes back: neither won nor lost.
+bool pushedBy(bool baccarat, KTBetItemID id, int result)
+{
+    return baccarat && result == 0 && (id == KTBetItemID::B_PLAYER || id == KTBetItemID::B_BANKER);
+}
+
 } // namespace
 
 struct KTEngine::Private {
@@ -123,6 +129,7 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
     struct Group {
         int itemCount = 0;
         bool won = false;
+        bool settled = false; // an item of the group was won or lost (not handed back)
     };
     std::map<KTBetItemID, int64_t> units; // ascending identifiers
     std::map<int, Group> groups;          // by item type
@@ -169,7 +176,7 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
             int64_t u = 1;
             if (item->type == KTMethodType::cs && csPerMethod) {
                 u = csMontante->nextStake(1, method);
-                if (settling && !neutralFor(*state, result))
+                if (settling && !neutralFor(*state, result) && !pushedBy(baccarat, id, result))
                     csMontante->recordResult(int(u), item->numbers.contains(result), 1, method);
             }
             const auto [entry, added] = units.try_emplace(id, u);
@@ -181,6 +188,7 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
             Group &group = groups[int(item->type)];
             ++group.itemCount;
             group.won = group.won || (settling && item->numbers.contains(result));
+            group.settled = group.settled || (settling && !pushedBy(baccarat, id, result));
         }
         if (method->centreNumber() != -1)
             selectedNumbers.insert(method->centreNumber());
@@ -198,7 +206,7 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
                 recoveringTypes.insert(type);
             if (!montante->perMethod()) {
                 multiplier = montante->nextStake(group.itemCount);
-                if (settling)
+                if (group.settled)
                     montante->recordResult(int(multiplier), group.won, group.itemCount);
             }
         }
@@ -259,6 +267,8 @@ void KTEngine::Private::settleSpin(int result)
     if (!suspended) {
         for (const KTItemToPlay &item : items) {
             const KTBetItem &betItem = findBetItem(item.id);
+            if (pushedBy(baccarat, item.id, result))
+                continue;
             if (betItem.numbers.contains(result))
                 newCapital += int64_t(item.stake) * betItem.payout / 100;
             else

@@ -372,10 +372,18 @@ void TestCatalogue::baccaratRows()
     QCOMPARE(states[0]->wheelSize(), 2);
     QCOMPARE(engine.currentMontante(int(KTMethodType::plein))->name(), QStringLiteral("Martingale classique"));
 
-    // Play a shoe: banker wins pay 0.95.
+    // Play a shoe: banker wins pay 0.95; a tie hands the stake back and leaves
+    // the progression where it was; a player win loses the stake.
     engine.setMethodActive(0, true);
     engine.playValue(2);
     QCOMPARE(engine.financial().capital, 100000 + 9);
+    const int stake = engine.financial().mise;
+    engine.playValue(0);
+    QCOMPARE(engine.financial().capital, 100000 + 9);
+    QCOMPARE(engine.financial().mise, stake);
+    engine.playValue(1);
+    QCOMPARE(engine.financial().capital, 100000 + 9 - stake);
+    QVERIFY(engine.financial().mise > stake); // the martingale doubles after a loss
 }
 
 void TestCatalogue::missingResource()
