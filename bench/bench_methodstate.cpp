@@ -17,8 +17,10 @@ std::unique_ptr<KTMethodState> makeState(KTBetItemID item, KTMethodType type)
     return std::make_unique<KTMethodState>(std::move(method), 0, 0.0);
 }
 
-// One live spin (record then withdraw, so the length stays put) on a history of range(0) results.
-void spinAtLength(benchmark::State &bench, KTBetItemID item, KTMethodType type)
+// One live spin on a history of range(0) results. Each recorded result is then
+// withdrawn, untimed, so that the length stays put; with `timeWithdrawal` the
+// withdrawal is timed instead (it recounts the history: linear in its length).
+void spinAtLength(benchmark::State &bench, KTBetItemID item, KTMethodType type, bool timeWithdrawal = false)
 {
     const int length = int(bench.range(0));
     auto state = makeState(item, type);
@@ -30,12 +32,20 @@ void spinAtLength(benchmark::State &bench, KTBetItemID item, KTMethodType type)
     }
     const int value = random.bounded(37);
     for (auto _ : bench) {
+        if (timeWithdrawal)
+            bench.PauseTiming();
         game.results.append(value);
         state->addResult(value, -1, game);
         game.results.removeLast();
+        if (timeWithdrawal)
+            bench.ResumeTiming();
+        else
+            bench.PauseTiming();
         state->removeResult(value, game);
+        if (!timeWithdrawal)
+            bench.ResumeTiming();
     }
-    bench.SetLabel("record + withdraw");
+    bench.SetLabel(timeWithdrawal ? "withdraw" : "record");
 }
 
 void BM_SpinStraightNumber(benchmark::State &bench)
@@ -46,6 +56,11 @@ void BM_SpinStraightNumber(benchmark::State &bench)
 void BM_SpinDozen(benchmark::State &bench)
 {
     spinAtLength(bench, KTBetItemID::DZ2, KTMethodType::douz);
+}
+
+void BM_WithdrawDozen(benchmark::State &bench)
+{
+    spinAtLength(bench, KTBetItemID::DZ2, KTMethodType::douz, true);
 }
 
 // Importing a whole history into one method, from scratch.
@@ -68,6 +83,7 @@ void BM_ImportHistory(benchmark::State &bench)
 
 BENCHMARK(BM_SpinStraightNumber)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpinDozen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WithdrawDozen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportHistory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

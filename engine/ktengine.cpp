@@ -4,6 +4,7 @@
 #include "ktfactory.h"
 #include "methodline.h"
 #include "ktmethodstate.h"
+#include "methodeauto.h"
 #include "methodefavoris.h"
 #include "ktmontanteregistry.h"
 #include "ktprofile.h"
@@ -422,9 +423,15 @@ QFuture<void> KTEngine::runTask(std::function<void()> job)
 
 QFuture<void> KTEngine::applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock)
 {
+    if (m_concurrent && d->methodPool) {
+        // A plain map: the results are not wanted, and collecting them would cost a
+        // locked store per state. The functor, kept by the running map, owns the list
+        // that the map walks.
+        auto states = std::make_shared<const QList<KTMethodState *>>(methodStates());
+        return QtConcurrent::map(d->methodPool.get(), states->begin(), states->end(),
+                                 [states, function = std::move(function)](KTMethodState *state) { function(state); });
+    }
     const QList<KTMethodState *> states = methodStates();
-    if (m_concurrent && d->methodPool)
-        return QFuture<void>(QtConcurrent::mapped(d->methodPool.get(), states, std::move(function)));
 
     std::optional<QMutexLocker<QMutex>> locker;
     if (holdLock)
@@ -525,6 +532,9 @@ void KTEngine::playValueInternal(int value, bool notify)
             if (isAutomatic(state) || (activeOnly && !activeState(state)))
                 return true;
             state->addResult(value, -1, game);
+            // The automatic methods that follow read these scores; they are worked
+            // out here while the state is fresh in this worker's cache.
+            MethodeAuto::prepareRankingScores(state);
             return false;
         },
         false)
@@ -588,8 +598,10 @@ void KTEngine::replayFrom(const QList<int> &kept)
         const int value = kept[i];
         const int index = int(i);
         applyToAll([&](KTMethodState *state) {
-            if (!isAutomatic(state))
+            if (!isAutomatic(state)) {
                 state->addResult(value, index, game);
+                MethodeAuto::prepareRankingScores(state);
+            }
         });
         for (KTMethodState *state : states) {
             if (isAutomatic(state))

@@ -21,13 +21,15 @@ struct Line {
     double at(double x) const { return intercept + slope * x; }
 };
 
-double fitSlope(const QList<int> &curve, qsizetype from, qsizetype count, double *meanX = nullptr,
+// points[0] is the curve's point at index `first`; the fit runs over the curve
+// indices from ... from + count - 1.
+double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype count, double *meanX = nullptr,
                 double *meanY = nullptr)
 {
     double sx = 0, sy = 0, sxy = 0, sxx = 0;
     for (qsizetype i = from; i < from + count; ++i) {
         const double x = double(i + 1);
-        const double y = curve[i];
+        const double y = points[i - first];
         sx += x;
         sy += y;
         sxy += x * y;
@@ -45,11 +47,11 @@ double fitSlope(const QList<int> &curve, qsizetype from, qsizetype count, double
 }
 
 // The intercept is taken from single-precision means, as the trend signal's thresholds were tuned on it.
-Line fitLine(const QList<int> &curve, qsizetype from, qsizetype count)
+Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count)
 {
     double meanX = 0, meanY = 0;
     Line line;
-    line.slope = fitSlope(curve, from, count, &meanX, &meanY);
+    line.slope = fitSlope(points, first, from, count, &meanX, &meanY);
     line.intercept = double(float(meanY)) - double(float(meanX)) * line.slope;
     if (!std::isfinite(line.intercept))
         line.intercept = 0.0;
@@ -72,6 +74,103 @@ const KTStatsConfig &KTStatsConfig::sharedDefault()
     return config;
 }
 
+// ---------------------------------------------------------------------------
+// History storage
+
+KTStateEntry KTStateHistory::wideAt(qsizetype index) const
+{
+    return m_wide.value(index);
+}
+
+void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) const
+{
+    while (from < to) {
+        const Block &b = block(from);
+        const qsizetype i = from & blockMask;
+        const qsizetype count = std::min(to - from, blockSize - i);
+        for (qsizetype k = 0; k < count; ++k)
+            out[k] = b.numbersPlayed[i + k];
+        if (!m_wide.isEmpty()) {
+            for (qsizetype k = 0; k < count; ++k) {
+                if (b.ecart[i + k] == wideMarker)
+                    out[k] = wideAt(from + k).numbersPlayed;
+            }
+        }
+        out += count;
+        from += count;
+    }
+}
+
+QList<KTStateEntry> KTStateHistory::toList() const
+{
+    QList<KTStateEntry> list;
+    list.reserve(m_size);
+    for (qsizetype i = 0; i < m_size; ++i)
+        list.append(at(i));
+    return list;
+}
+
+void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
+{
+    Block &b = *m_blocks[size_t(index >> blockBits)];
+    const qsizetype i = index & blockMask;
+    const bool narrow = entry.value >= INT8_MIN && entry.value <= INT8_MAX && entry.numbersPlayed >= 0
+                        && entry.numbersPlayed <= UINT8_MAX && entry.ecart >= 0 && entry.ecart < wideMarker
+                        && (entry.flags & ~0xFF) == 0;
+    b.tendanceValue[i] = entry.tendanceValue;
+    b.value[i] = int8_t(entry.value);
+    b.numbersPlayed[i] = uint8_t(entry.numbersPlayed);
+    b.flags[i] = uint8_t(entry.flags);
+    b.ecart[i] = narrow ? uint16_t(entry.ecart) : wideMarker;
+    if (!narrow)
+        m_wide.insert(index, entry);
+    else if (!m_wide.isEmpty())
+        m_wide.remove(index);
+}
+
+void KTStateHistory::append(const KTStateEntry &entry)
+{
+    if (size_t(m_size >> blockBits) == m_blocks.size())
+        m_blocks.push_back(std::unique_ptr<Block>(new Block));
+    store(m_size, entry);
+    ++m_size;
+}
+
+void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
+{
+    const qsizetype index = m_size - 1;
+    Block &b = *m_blocks[size_t(index >> blockBits)];
+    const qsizetype i = index & blockMask;
+    if (b.ecart[i] == wideMarker || (flags & ~0xFF) != 0) {
+        KTStateEntry entry = at(index);
+        entry.tendanceValue = tendanceValue;
+        entry.flags = flags;
+        store(index, entry);
+        return;
+    }
+    b.tendanceValue[i] = tendanceValue;
+    b.flags[i] = uint8_t(flags);
+}
+
+void KTStateHistory::removeLast()
+{
+    --m_size;
+    if (!m_wide.isEmpty())
+        m_wide.remove(m_size);
+    if ((m_size & blockMask) == 0)
+        m_blocks.pop_back();
+}
+
+void KTStateHistory::clear()
+{
+    m_blocks.clear();
+    m_wide.clear();
+    m_size = 0;
+}
+
+// ---------------------------------------------------------------------------
+// State
+
 KTMethodState::KTMethodState(std::unique_ptr<KTMethod> method, int methodId, double scoreOffset)
     : m_nbBlockDom(method->maxDomBlocks())
     , m_isPlein(method->isPlein())
@@ -83,10 +182,133 @@ KTMethodState::KTMethodState(std::unique_ptr<KTMethod> method, int methodId, dou
     , m_shortTermCount(KTStatsConfig::sharedDefault().shortTermCount)
 {
     m_method->setMethodId(methodId);
-    computeBlocks(true); // an empty record has no block: 0 ... -1
+    computeBlocks(); // an empty record has no block: 0 ... -1
 }
 
 KTMethodState::~KTMethodState() = default;
+
+// ---------------------------------------------------------------------------
+// Running values
+
+void KTMethodState::countGapInHistogram(int gap)
+{
+    const qsizetype cell = std::min(gap, m_histogramCap);
+    if (m_ecartHistogram.size() <= cell)
+        m_ecartHistogram.resize(cell + 1);
+    ++m_ecartHistogram[cell];
+}
+
+void KTMethodState::recordEntry(const KTStateEntry &entry)
+{
+    const qsizetype index = m_history.size();
+    if (index % checkpointStride == 0)
+        m_playedCheckpoints.append(m_numbersPlayedTotal);
+    m_history.append(entry);
+    m_numbersPlayedTotal += entry.numbersPlayed;
+    m_wins += entry.won() ? 1 : 0;
+    m_neutralSpins += entry.neutral() ? 1 : 0;
+
+    if (entry.won()) {
+        // The running gap is the gap this win closed.
+        const int gap = m_currentEcart;
+        m_largestEcart = std::max(m_largestEcart, gap);
+        m_closedGapsSum += gap;
+        countGapInHistogram(gap);
+        m_recentWins.push_back(index);
+        if (m_recentWins.size() >= 2 * recentWinsKept)
+            m_recentWins.erase(m_recentWins.begin(), m_recentWins.end() - recentWinsKept);
+        m_currentEcart = 0;
+    } else if (!entry.neutral()) {
+        ++m_currentEcart;
+    }
+    updateWindowCounts();
+}
+
+void KTMethodState::recountFromHistory()
+{
+    m_numbersPlayedTotal = m_wins = m_neutralSpins = 0;
+    m_currentEcart = m_largestEcart = 0;
+    m_closedGapsSum = 0;
+    m_ecartHistogram.clear();
+    m_playedCheckpoints.clear();
+    m_recentWins.clear();
+
+    // Replays the entries into the running values without storing them again.
+    const qsizetype n = m_history.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const KTStateEntry entry = m_history.at(i);
+        if (i % checkpointStride == 0)
+            m_playedCheckpoints.append(m_numbersPlayedTotal);
+        m_numbersPlayedTotal += entry.numbersPlayed;
+        m_wins += entry.won() ? 1 : 0;
+        m_neutralSpins += entry.neutral() ? 1 : 0;
+        if (entry.won()) {
+            m_largestEcart = std::max(m_largestEcart, m_currentEcart);
+            m_closedGapsSum += m_currentEcart;
+            countGapInHistogram(m_currentEcart);
+            m_recentWins.push_back(i);
+            if (m_recentWins.size() >= 2 * recentWinsKept)
+                m_recentWins.erase(m_recentWins.begin(), m_recentWins.end() - recentWinsKept);
+            m_currentEcart = 0;
+        } else if (!entry.neutral()) {
+            ++m_currentEcart;
+        }
+    }
+    m_window = {};
+    updateWindowCounts();
+}
+
+void KTMethodState::updateWindowCounts()
+{
+    const qsizetype end = m_history.size();
+    const qsizetype start = end - shortTermWindow();
+    const auto count = [this](qsizetype i, int sign) {
+        const int flags = m_history.flagsAt(i);
+        m_window.wins += (flags & KTStateEntry::Won) ? sign : 0;
+        m_window.neutral += (flags & KTStateEntry::Neutral) ? sign : 0;
+    };
+    if (end < m_window.end || start < m_window.start || start > m_window.end) {
+        m_window = {start, start, 0, 0};
+    }
+    // Entries only ever join at the end and leave at the start.
+    for (qsizetype i = m_window.end; i < end; ++i)
+        count(i, 1);
+    for (qsizetype i = m_window.start; i < start; ++i)
+        count(i, -1);
+    m_window.start = start;
+    m_window.end = end;
+}
+
+int KTMethodState::numbersPlayedBefore(qsizetype count) const
+{
+    if (count >= m_history.size())
+        return m_numbersPlayedTotal;
+    const qsizetype checkpoint = count / checkpointStride;
+    int sum = m_playedCheckpoints[checkpoint];
+    for (qsizetype i = checkpoint * checkpointStride; i < count; ++i)
+        sum += m_history.numbersPlayedAt(i);
+    return sum;
+}
+
+template<typename Visit>
+void KTMethodState::forEachWinBackwards(qsizetype before, Visit &&visit) const
+{
+    qsizetype scanFrom = before - 1;
+    for (auto it = m_recentWins.crbegin(); it != m_recentWins.crend(); ++it) {
+        if (*it >= before)
+            continue;
+        if (!visit(*it))
+            return;
+        scanFrom = *it - 1;
+    }
+    if (qsizetype(m_recentWins.size()) >= m_wins)
+        return;
+    // Wins older than the list: scan for them.
+    for (qsizetype i = scanFrom; i >= 0; --i) {
+        if (m_history.wonAt(i) && !visit(i))
+            return;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Queries
@@ -109,45 +331,29 @@ KTMethodState::Playing KTMethodState::playing() const
     return result;
 }
 
-int KTMethodState::computeCurrentEcart() const
-{
-    int gap = 0;
-    for (auto it = m_history.crbegin(); it != m_history.crend() && !it->won(); ++it) {
-        if (!it->neutral())
-            ++gap;
-    }
-    return gap;
-}
-
 template<typename Visit>
 void KTMethodState::forEachClosedGap(Visit &&visit) const
 {
     int gap = 0;
-    for (const KTStateEntry &entry : m_history) {
-        if (entry.won()) {
+    for (qsizetype i = 0; i < m_history.size(); ++i) {
+        const int flags = m_history.flagsAt(i);
+        if (flags & KTStateEntry::Won) {
             visit(gap);
             gap = 0;
-        } else if (!entry.neutral()) {
+        } else if (!(flags & KTStateEntry::Neutral)) {
             ++gap;
         }
     }
 }
 
-int KTMethodState::computeLargestEcart() const
-{
-    int largest = 0;
-    forEachClosedGap([&](int gap) { largest = std::max(largest, gap); });
-    return largest;
-}
-
 int KTMethodState::currentEcart() const
 {
-    return cachedValue(CurrentEcartCache, [this] { return computeCurrentEcart(); });
+    return cachedValue(CurrentEcartCache, [this] { return m_currentEcart; });
 }
 
 int KTMethodState::largestEcart() const
 {
-    return cachedValue(LargestEcartCache, [this] { return computeLargestEcart(); });
+    return cachedValue(LargestEcartCache, [this] { return m_largestEcart; });
 }
 
 double KTMethodState::ecartMoyen() const
@@ -168,9 +374,7 @@ int KTMethodState::shortTermWindow() const
 double KTMethodState::shortTermEcartMoyen() const
 {
     const int w = shortTermWindow();
-    int wins = 0;
-    for (qsizetype i = m_history.size() - w; i < m_history.size(); ++i)
-        wins += m_history[i].won() ? 1 : 0;
+    const int wins = m_window.wins;
     const int losses = w - wins;
     return losses > 0 ? double(losses) / double(wins + 1) : 1.0;
 }
@@ -228,12 +432,12 @@ double KTMethodState::tendancePercentOf(double x) const
 
 KTTendance KTMethodState::tendance() const
 {
-    return m_history.isEmpty() ? KTTendance::none : tendanceOf(m_history.last().tendanceValue);
+    return m_history.isEmpty() ? KTTendance::none : tendanceOf(m_history.tendanceAt(m_history.size() - 1));
 }
 
 double KTMethodState::tendancePercent() const
 {
-    return tendancePercentOf(m_history.isEmpty() ? notANumber : m_history.last().tendanceValue);
+    return tendancePercentOf(m_history.isEmpty() ? notANumber : m_history.tendanceAt(m_history.size() - 1));
 }
 
 int KTMethodState::confirmedDominantCount(int skip, int wanted) const
@@ -242,42 +446,39 @@ int KTMethodState::confirmedDominantCount(int skip, int wanted) const
         return 0;
     int dominantRun = 0; // consecutive dominant wins since the last pattern
     int found = 0;
-    for (auto it = m_history.crbegin(); it != m_history.crend(); ++it) {
-        if (!it->won())
-            continue;
-        if (isDominant(it->ecart)) {
+    forEachWinBackwards(m_history.size(), [&](qsizetype index) {
+        if (isDominant(m_history.ecartAt(index))) {
             if (dominantRun == 2 || found >= wanted)
-                break;
+                return false;
             ++dominantRun;
-            continue;
+            return true;
         }
         if (found == 0) {
             if (dominantRun != 2)
-                break;
+                return false;
             found = 1;
         } else if (dominantRun == 2) {
             ++found;
         }
         if (found >= wanted)
-            break;
+            return false;
         dominantRun = 0;
-    }
+        return true;
+    });
     return found;
 }
 
 int KTMethodState::recentOutOfBlockWins() const
 {
-    if (computeCurrentEcart() > m_blockMax)
+    if (m_currentEcart > m_blockMax)
         return 0;
     // The run of newest wins that closed a gap above the block; any other win ends it.
     int count = 0;
-    for (auto it = m_history.crbegin(); it != m_history.crend() && count < 3; ++it) {
-        if (!it->won())
-            continue;
-        if (it->ecart <= m_blockMax)
-            break;
-        ++count;
-    }
+    forEachWinBackwards(m_history.size(), [&](qsizetype index) {
+        if (m_history.ecartAt(index) <= m_blockMax)
+            return false;
+        return ++count < 3;
+    });
     return count;
 }
 
@@ -291,13 +492,13 @@ int KTMethodState::computeTendanceWalk(bool needBalanceBit) const
     int count = 0;
     bool pendingWin = false;
     for (qsizetype i = m_history.size() - 1; i >= limit; --i) {
-        const KTStateEntry &entry = m_history[i];
-        if (!(entry.tendanceValue > threshold)) // also stops on NaN
+        if (!(m_history.tendanceAt(i) > threshold)) // also stops on NaN
             break;
-        if (needBalanceBit && !(entry.flags & KTStateEntry::BalancePositive))
+        const int flags = m_history.flagsAt(i);
+        if (needBalanceBit && !(flags & KTStateEntry::BalancePositive))
             break;
         count += pendingWin ? 1 : 0;
-        pendingWin = entry.won();
+        pendingWin = flags & KTStateEntry::Won;
     }
     return count;
 }
@@ -319,7 +520,7 @@ double KTMethodState::score() const
     const int e = m_wheelSize;
     const int h = currentEcart();
     const int m = largestEcart();
-    const double x = n > 0 ? m_history.last().tendanceValue : notANumber;
+    const double x = n > 0 ? m_history.tendanceAt(n - 1) : notANumber;
 
     double advantage = 0.0;
     double gapTerm = 0.0;
@@ -338,10 +539,45 @@ double KTMethodState::score() const
 
     int upWins = 0;
     const qsizetype limit = std::max<qsizetype>(0, n - std::max(m_shortTermCount, 0));
-    for (qsizetype i = n - 1; i >= limit && m_history[i].tendanceValue > threshold; --i)
-        upWins += m_history[i].won() ? 1 : 0;
+    for (qsizetype i = n - 1; i >= limit && m_history.tendanceAt(i) > threshold; --i)
+        upWins += m_history.wonAt(i) ? 1 : 0;
     return advantage + gapTerm + 100.0 * upWins;
 }
+
+// ---------------------------------------------------------------------------
+// Scores for the automatic methods
+
+bool KTMethodState::addRankingSort(int sortType)
+{
+    QMutexLocker locker(&m_method->mutex());
+    if (m_rankingSorts.contains(sortType))
+        return true;
+    if (m_rankingSorts.size() >= maxRankingSorts)
+        return false;
+    m_rankingSorts.append(sortType);
+    return true;
+}
+
+void KTMethodState::setRankingScores(const double *scores, int count) const
+{
+    count = std::min(count, int(m_rankingSorts.size()));
+    std::copy(scores, scores + count, m_rankingScores.begin());
+    m_rankingScoreCount = count;
+    m_cacheValid |= RankingScoresCache;
+}
+
+std::optional<double> KTMethodState::rankingScore(int sortType) const
+{
+    if (!(m_cacheValid & RankingScoresCache))
+        return std::nullopt;
+    const qsizetype index = m_rankingSorts.indexOf(sortType);
+    if (index < 0 || index >= m_rankingScoreCount)
+        return std::nullopt;
+    return m_rankingScores[size_t(index)];
+}
+
+// ---------------------------------------------------------------------------
+// Balance curves
 
 QList<int> KTMethodState::balanceCurve(bool extended) const
 {
@@ -351,7 +587,7 @@ QList<int> KTMethodState::balanceCurve(bool extended) const
         if (entry.won())
             segments.append(entry.ecart);
     }
-    const int open = computeCurrentEcart();
+    const int open = m_currentEcart;
     segments.append(open);
     if (extended)
         segments.append(open);
@@ -363,7 +599,7 @@ QList<int> KTMethodState::balanceCurve(bool extended) const
     for (qsizetype k = 0; k <= last; ++k) {
         for (int r = 0; r <= segments[k]; ++r) {
             if (i < m_history.size())
-                sum -= m_history[i++].numbersPlayed;
+                sum -= m_history.numbersPlayedAt(i++);
             curve.append(sum);
         }
         if (k == last)
@@ -375,31 +611,120 @@ QList<int> KTMethodState::balanceCurve(bool extended) const
     return curve;
 }
 
+qsizetype KTMethodState::curveLength(const CurveShape &shape, bool extended)
+{
+    // Every segment of gap g gives g + 1 points, every segment but the last one more.
+    const qsizetype copies = extended ? 2 : 1;
+    const qsizetype segments = shape.wins + copies;
+    return qsizetype(shape.closedGapsSum) + shape.wins + (qsizetype(shape.open) + 1) * copies + segments - 1;
+}
+
+// A point after the c-th step through the entries (c counted over all segments) is
+// minus the numbers played in the first min(c, n) entries plus the payouts added
+// before its segment: every segment before the last adds one, except the
+// second-to-last unless the payout is 1.
+
+int KTMethodState::lastBalance(const CurveShape &shape) const
+{
+    const qsizetype lastSegment = shape.wins + 1;
+    const qsizetype payouts = lastSegment - (m_seriesPayout == 1 ? 0 : 1);
+    const qsizetype steps = qsizetype(shape.closedGapsSum) + shape.wins + (qsizetype(shape.open) + 1) * 2;
+    return (m_seriesPayout + 1) * int(payouts) - numbersPlayedBefore(std::min(steps, shape.entries));
+}
+
+void KTMethodState::curveTail(const CurveShape &shape, bool extended, qsizetype wanted, CurveTail &out) const
+{
+    const qsizetype n = shape.entries;
+    const qsizetype copies = extended ? 2 : 1;
+    const qsizetype lastSegment = shape.wins + copies - 1;
+    out.points = curveLength(shape, extended);
+    const qsizetype take = std::clamp<qsizetype>(wanted, 0, out.points);
+    out.first = out.points - take;
+    out.tail.resize(take);
+    if (take == 0)
+        return;
+
+    // The gaps of the segments that the tail reaches, newest first: every segment
+    // gives its gap + 1 points, and all but the oldest one the point before it.
+    QVarLengthArray<int, 64> gaps;
+    qsizetype covered = 0;
+    const auto addGap = [&](int gap) {
+        gaps.append(gap);
+        covered += qsizetype(gap) + 2;
+        return covered < take + 1;
+    };
+    if (addGap(shape.open) && (!extended || addGap(shape.open)))
+        forEachWinBackwards(n, [&](qsizetype index) { return addGap(m_history.ecartAt(index)); });
+
+    // The steps through the entries run from `step` down; the numbers played that
+    // the walk takes back are read in one go.
+    qsizetype step = qsizetype(shape.closedGapsSum) + shape.wins + (qsizetype(shape.open) + 1) * copies;
+    const qsizetype newestEntry = std::min(step, n);
+    const qsizetype oldestEntry = std::max<qsizetype>(0, newestEntry - take);
+    QVarLengthArray<int, 128> played(newestEntry - oldestEntry);
+    m_history.copyNumbersPlayed(oldestEntry, newestEntry, played.data());
+    int sum = numbersPlayedBefore(newestEntry);
+
+    const int payout = m_seriesPayout + 1;
+    qsizetype segment = lastSegment;
+    qsizetype payouts = lastSegment == 0 ? 0 : lastSegment - (m_seriesPayout == 1 ? 0 : 1);
+    int *points = out.tail.data();
+    qsizetype pos = take;
+    for (const int gap : gaps) {
+        const int level = payout * int(payouts);
+        const qsizetype count = std::min<qsizetype>(qsizetype(gap) + 1, pos);
+        for (qsizetype r = 0; r < count; ++r, --step) {
+            points[--pos] = level - sum;
+            if (step <= n) // steps past the history take nothing
+                sum -= played[step - 1 - oldestEntry];
+        }
+        if (pos == 0 || segment == 0)
+            return;
+        // The point that closes the segment before this one.
+        points[--pos] = level - sum;
+        if (pos == 0)
+            return;
+        --segment;
+        if (segment != lastSegment - 1 || m_seriesPayout == 1)
+            --payouts;
+    }
+}
+
 double KTMethodState::computeTendanceValue() const
 {
-    const QList<int> curve = balanceCurve(false);
-    if (curve.size() < m_config->tendanceMinPoints || curve.isEmpty())
+    const CurveShape shape = currentShape();
+    const qsizetype points = curveLength(shape, false);
+    if (points < m_config->tendanceMinPoints || points == 0)
         return notANumber;
-    const qsizetype n = std::min<qsizetype>(m_config->tendanceWindow, curve.size());
-    return m_config->tendanceFactor * fitSlope(curve, curve.size() - n, n);
+    const qsizetype n = std::min<qsizetype>(m_config->tendanceWindow, points);
+    CurveTail curve;
+    curveTail(shape, false, n, curve);
+    return m_config->tendanceFactor * fitSlope(curve.tail.data(), curve.first, points - n, n);
 }
 
 KTMethodState::TrendSignal KTMethodState::computeTrendSignal() const
 {
-    const QList<int> curve = balanceCurve(true);
-    const qsizetype m = curve.size();
-    TrendSignal result;
-    result.balance = curve.isEmpty() ? 0 : curve.last();
+    return trendSignalOf(currentShape());
+}
 
+KTMethodState::TrendSignal KTMethodState::trendSignalOf(const CurveShape &shape) const
+{
+    TrendSignal result;
+    result.balance = lastBalance(shape);
+    const qsizetype m = curveLength(shape, true);
     const qsizetype window = m < 60 ? m_config->trendWindow : 30;
     if (window <= 0 || m < window)
         return result;
 
-    const Line recent = fitLine(curve, m - window, window);
+    CurveTail curve;
+    curveTail(shape, true, window, curve);
+    const Line recent = fitLine(curve.tail.data(), curve.first, m - window, window);
     const double g = recent.at(double(m - window));
     if (recent.slope * double(window - 1) > 0 && m >= 2 * window - 1) {
+        // Only a rising line needs the points before it.
         const qsizetype k = std::min(window, m - window);
-        const Line earlier = fitLine(curve, m - window - k, k);
+        curveTail(shape, true, window + k, curve);
+        const Line earlier = fitLine(curve.tail.data(), curve.first, m - window - k, k);
         if (earlier.slope * double(k - 1) > 0)
             result.signal = std::abs(earlier.at(double(m - window - 1)) - g) > 65 ? 0 : 1;
     }
@@ -407,6 +732,9 @@ KTMethodState::TrendSignal KTMethodState::computeTrendSignal() const
         result.signal = result.balance >= m_config->trendBalanceMin ? 1 : 0;
     return result;
 }
+
+// ---------------------------------------------------------------------------
+// Short-term and excess lists
 
 void KTMethodState::ensureShortTermLists() const
 {
@@ -419,7 +747,7 @@ void KTMethodState::ensureShortTermLists() const
     int gap = 0;
     double tendanceSum = 0.0;
     for (qsizetype i = m_history.size() - shortTermWindow(); i < m_history.size(); ++i) {
-        const KTStateEntry &entry = m_history[i];
+        const KTStateEntry entry = m_history.at(i);
         if (!std::isnan(entry.tendanceValue))
             tendanceSum += entry.tendanceValue;
         if (entry.won()) {
@@ -479,35 +807,30 @@ const QList<int> &KTMethodState::excessEcarts() const
 // ---------------------------------------------------------------------------
 // Block and dominant gaps
 
-void KTMethodState::computeBlocks(bool full)
+void KTMethodState::computeBlocks()
 {
     m_excessDirty = true;
     m_shortTermDirty = true;
+    findBlock();
+}
 
-    const auto countGap = [this](int gap) {
-        const qsizetype cell = std::min(gap, m_histogramCap);
-        if (m_ecartHistogram.size() <= cell)
-            m_ecartHistogram.resize(cell + 1);
-        ++m_ecartHistogram[cell];
-    };
+void KTMethodState::updateBlocks()
+{
+    // The histogram changes only with a win; the block is found again when it or
+    // one of the other inputs changed since the last search.
+    m_excessDirty = true;
+    m_shortTermDirty = true;
+    const BlockInputs inputs{m_wins, m_method->blockPercent(), m_config->blockMaxFromDominant};
+    if (!(inputs == m_blockInputs))
+        findBlock();
+}
 
-    int recorded = 0;
-    if (full) {
-        m_ecartHistogram.clear();
-        forEachClosedGap([&](int gap) {
-            countGap(gap);
-            ++recorded;
-        });
-    } else {
-        if (m_history.isEmpty() || !m_history.last().won())
-            return;
-        countGap(m_history.last().ecart);
-        recorded = m_wins;
-    }
-
+void KTMethodState::findBlock()
+{
+    m_blockInputs = {m_wins, m_method->blockPercent(), m_config->blockMaxFromDominant};
     // The block: the narrowest band of gap lengths holding the required share of
     // the recorded gaps; within that width the last window (largest gaps) that does.
-    const int need = recorded * m_method->blockPercent() / 100 + 1;
+    const int need = m_wins * m_method->blockPercent() / 100 + 1;
     const qsizetype length = m_ecartHistogram.size();
     m_blockMin = m_blockMax = 0;
     m_dominantEcarts.clear();
@@ -581,7 +904,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
     if (play.count > 0) {
         const bool won = m_method->isWinningNumber(value, m_addZero);
         const bool neutral = m_config->zeroNeutral && value == 0 && !m_method->numbers().contains(0);
-        const int closedGap = won ? computeCurrentEcart() : 0;
+        const int closedGap = won ? m_currentEcart : 0;
         const bool inBlock = won && isInBlock(closedGap);
 
         // An active method may switch itself off on a win.
@@ -595,32 +918,33 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
                 stop = stop || closedGap >= m_ecartNotif;
         }
 
-        const TrendSignal trend = computeTrendSignal();
+        // The trend signal belongs to the history before this spin, but it only
+        // survives a tendance above the "up" threshold: it is computed after the
+        // tendance, on the shape that the history had before, and only then.
+        const CurveShape before = currentShape();
         KTStateEntry entry;
         entry.value = value;
         entry.numbersPlayed = play.numbersPlayed;
         entry.tendanceValue = notANumber;
         entry.ecart = closedGap;
-        entry.flags = (won ? KTStateEntry::Won : 0) | (trend.signal > 0 ? KTStateEntry::TrendSignal : 0)
-                      | (inBlock ? KTStateEntry::WonInBlock : 0) | (m_active ? KTStateEntry::WasActive : 0)
-                      | (trend.balance > 0 ? KTStateEntry::BalancePositive : 0)
+        entry.flags = (won ? KTStateEntry::Won : 0) | (inBlock ? KTStateEntry::WonInBlock : 0)
+                      | (m_active ? KTStateEntry::WasActive : 0)
+                      | (lastBalance(before) > 0 ? KTStateEntry::BalancePositive : 0)
                       | (neutral ? KTStateEntry::Neutral : 0);
-        m_history.append(entry);
-        m_numbersPlayedTotal += play.numbersPlayed;
-        m_wins += won ? 1 : 0;
-        m_neutralSpins += neutral ? 1 : 0;
+        recordEntry(entry);
 
-        KTStateEntry &added = m_history.last();
-        added.tendanceValue = computeTendanceValue();
-        if (!(added.tendanceValue > m_config->tendanceBand + m_scoreOffset)) // NaN too
-            added.flags &= ~KTStateEntry::TrendSignal;
+        entry.tendanceValue = computeTendanceValue();
+        if (entry.tendanceValue > m_config->tendanceBand + m_scoreOffset && trendSignalOf(before).signal > 0)
+            entry.flags |= KTStateEntry::TrendSignal;
 
-        computeBlocks(true);
+        updateBlocks();
 
         if (won && isDominant(closedGap))
-            m_history.last().flags |= KTStateEntry::WonOnDominant;
+            entry.flags |= KTStateEntry::WonOnDominant;
+        // The newest entry's own flags play no part in the walk.
         if (confirmedDominantCount(0, 1) > 0)
-            m_history.last().flags |= KTStateEntry::ConfirmedDominant;
+            entry.flags |= KTStateEntry::ConfirmedDominant;
+        m_history.setLastTendanceAndFlags(entry.tendanceValue, entry.flags);
         if (stop)
             m_active = false;
     }
@@ -644,11 +968,9 @@ void KTMethodState::removeResult(int value, const KTGameSnapshot &game)
             m_spinRecorded.pop_back();
         } else if (!m_history.isEmpty() && m_history.last().value == value) {
             m_spinRecorded.pop_back();
-            const KTStateEntry entry = m_history.takeLast();
-            m_numbersPlayedTotal -= entry.numbersPlayed;
-            m_wins -= entry.won() ? 1 : 0;
-            m_neutralSpins -= entry.neutral() ? 1 : 0;
-            computeBlocks(true);
+            m_history.removeLast();
+            recountFromHistory();
+            computeBlocks();
         }
     }
 
@@ -676,14 +998,13 @@ void KTMethodState::rebuild(bool deactivate, const KTGameSnapshot &game)
 {
     QMutexLocker locker(&m_method->mutex());
     m_history.clear();
-    m_ecartHistogram.clear();
     m_excessEcarts.clear();
     m_spinRecorded.clear();
-    m_numbersPlayedTotal = m_wins = m_neutralSpins = 0;
+    recountFromHistory();
     m_blockMin = m_blockMax = 0;
     if (deactivate)
         m_active = false;
-    computeBlocks(true);
+    computeBlocks();
     callMethod(game, 0, [](KTMethodInterface &algorithm, const KTMethodContext &context) {
         algorithm.reset(context);
         algorithm.computeItems(context);
@@ -709,7 +1030,7 @@ void KTMethodState::updateBlockSetting(T &field, T value)
     if (field == value)
         return;
     field = value;
-    computeBlocks(true);
+    computeBlocks();
     m_cacheValid = 0;
 }
 
@@ -754,6 +1075,7 @@ void KTMethodState::setShortTermCount(int count)
     QMutexLocker locker(&m_method->mutex());
     m_shortTermCount = count;
     m_shortTermDirty = true;
+    updateWindowCounts();
     m_cacheValid = 0;
 }
 
@@ -762,6 +1084,7 @@ void KTMethodState::setShortTermCapped(bool capped)
     QMutexLocker locker(&m_method->mutex());
     m_shortTermCapped = capped;
     m_shortTermDirty = true;
+    updateWindowCounts();
     m_cacheValid = 0;
 }
 
@@ -780,6 +1103,7 @@ void KTMethodState::setConfig(const KTStatsConfig *config)
     m_wheelSize = m_config->wheelSize;
     m_seriesPayout = m_config->seriesPayout;
     m_shortTermDirty = true;
+    updateWindowCounts();
     m_cacheValid = 0;
 }
 

@@ -4,12 +4,16 @@
 #include "ktmethod.h"
 #include "ktmethodcontext.h"
 
+#include <QHash>
 #include <QList>
+#include <QVarLengthArray>
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace KT {
@@ -40,6 +44,130 @@ struct KTStateEntry {
 };
 static_assert(sizeof(KTStateEntry) == 24);
 
+/// The entries of a state, oldest first, stored narrow: 13 bytes an entry in
+/// fixed blocks that never move, instead of the 24 of KTStateEntry. An entry
+/// whose value, numbers played or gap does not fit the narrow columns is kept
+/// whole on the side. Entries are read by value.
+class KTStateHistory
+{
+public:
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = KTStateEntry;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = KTStateEntry;
+
+        const_iterator() = default;
+        const_iterator(const KTStateHistory *history, qsizetype index)
+            : m_history(history)
+            , m_index(index)
+        {
+        }
+        KTStateEntry operator*() const { return m_history->at(m_index); }
+        const_iterator &operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        friend bool operator==(const const_iterator &a, const const_iterator &b) { return a.m_index == b.m_index; }
+
+    private:
+        const KTStateHistory *m_history = nullptr;
+        qsizetype m_index = 0;
+    };
+
+    KTStateHistory() = default;
+    KTStateHistory(const KTStateHistory &) = delete;
+    KTStateHistory &operator=(const KTStateHistory &) = delete;
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    KTStateEntry at(qsizetype index) const
+    {
+        const Block &b = block(index);
+        const qsizetype i = index & blockMask;
+        if (!m_wide.isEmpty() && b.ecart[i] == wideMarker)
+            return wideAt(index);
+        KTStateEntry entry;
+        entry.value = b.value[i];
+        entry.numbersPlayed = b.numbersPlayed[i];
+        entry.tendanceValue = b.tendanceValue[i];
+        entry.ecart = b.ecart[i];
+        entry.flags = b.flags[i];
+        return entry;
+    }
+    KTStateEntry operator[](qsizetype index) const { return at(index); }
+    KTStateEntry first() const { return at(0); }
+    KTStateEntry last() const { return at(m_size - 1); }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_size}; }
+
+    // Single columns, for the walks that need no more.
+    bool wonAt(qsizetype index) const { return flagsAt(index) & KTStateEntry::Won; }
+    int flagsAt(qsizetype index) const
+    {
+        const Block &b = block(index);
+        const qsizetype i = index & blockMask;
+        return (m_wide.isEmpty() || b.ecart[i] != wideMarker) ? b.flags[i] : wideAt(index).flags;
+    }
+    int numbersPlayedAt(qsizetype index) const
+    {
+        const Block &b = block(index);
+        const qsizetype i = index & blockMask;
+        return (m_wide.isEmpty() || b.ecart[i] != wideMarker) ? b.numbersPlayed[i] : wideAt(index).numbersPlayed;
+    }
+    int ecartAt(qsizetype index) const
+    {
+        const Block &b = block(index);
+        const qsizetype i = index & blockMask;
+        return (m_wide.isEmpty() || b.ecart[i] != wideMarker) ? b.ecart[i] : wideAt(index).ecart;
+    }
+    double tendanceAt(qsizetype index) const { return block(index).tendanceValue[index & blockMask]; }
+    /// numbersPlayed of the entries from ... to - 1, into out.
+    void copyNumbersPlayed(qsizetype from, qsizetype to, int *out) const;
+
+    /// A copy of every entry, for callers that keep a list.
+    QList<KTStateEntry> toList() const;
+    operator QList<KTStateEntry>() const { return toList(); }
+
+    void append(const KTStateEntry &entry);
+    /// Changes the tendance value and flags of the newest entry.
+    void setLastTendanceAndFlags(double tendanceValue, int flags);
+    void removeLast();
+    void clear();
+
+private:
+    static constexpr int blockBits = 8;
+    static constexpr qsizetype blockSize = qsizetype(1) << blockBits;
+    static constexpr qsizetype blockMask = blockSize - 1;
+    static constexpr uint16_t wideMarker = 0xFFFF; // in `ecart`: the entry is kept whole in m_wide
+
+    struct Block {
+        double tendanceValue[blockSize];
+        int8_t value[blockSize];
+        uint8_t numbersPlayed[blockSize];
+        uint8_t flags[blockSize];
+        uint16_t ecart[blockSize];
+    };
+
+    const Block &block(qsizetype index) const { return *m_blocks[size_t(index >> blockBits)]; }
+    KTStateEntry wideAt(qsizetype index) const;
+    void store(qsizetype index, const KTStateEntry &entry);
+
+    std::vector<std::unique_ptr<Block>> m_blocks;
+    qsizetype m_size = 0;
+    QHash<qsizetype, KTStateEntry> m_wide;
+};
+
 /// Statistics constants; one shared default, a method may be given its own.
 struct KTStatsConfig {
     int shortTermCount = 50;
@@ -61,6 +189,13 @@ struct KTStatsConfig {
 /// played, and from that the gaps, the block and dominant gaps, the tendance,
 /// the score and the signal bits. Owns its method.
 ///
+/// A spin costs the same whatever the length of the history: the gap histogram,
+/// the current and largest gaps and the sums that place the balance curves are
+/// kept up to date entry by entry, the curves are rebuilt only over the points
+/// that the regressions read, and the walks over the newest wins start from a
+/// short list of their positions. A withdrawal recomputes all of it from the
+/// history.
+///
 /// Readers must hold the method's mutex (`method()->mutex()`); the operations
 /// that change the state take it themselves.
 class KTMethodState
@@ -68,6 +203,7 @@ class KTMethodState
 public:
     /// Bits of `cacheValid`, one per cached derived value.
     enum CacheBit : unsigned {
+        RankingScoresCache = 0x1,
         ListFlagsCache = 0x2,
         CurrentEcartCache = 0x4,
         LargestEcartCache = 0x8,
@@ -111,7 +247,7 @@ public:
     KTMethod *method() const { return m_method.get(); }
 
     // --- record ----------------------------------------------------------
-    const QList<KTStateEntry> &history() const { return m_history; }
+    const KTStateHistory &history() const { return m_history; }
     const QList<int> &ecartHistogram() const { return m_ecartHistogram; }
     const QList<int> &dominantEcarts() const { return m_dominantEcarts; }
     const QList<int> &excessHistogram() const;
@@ -130,6 +266,9 @@ public:
     int largestEcart() const;
     double ecartMoyen() const;
     double shortTermEcartMoyen() const;
+    /// Won and neutral entries in the short-term window.
+    int shortTermWinCount() const { return m_window.wins; }
+    int shortTermNeutralCount() const { return m_window.neutral; }
     /// Length of the short-term window: the last min(shortTermCount, n) entries
     /// when capped, else n modulo shortTermCount.
     int shortTermWindow() const;
@@ -170,6 +309,23 @@ public:
         return m_cache[slot];
     }
     unsigned cacheValid() const { return m_cacheValid; }
+
+    // --- scores for the automatic methods ------------------------------------
+    // An automatic method registers the sorts it ranks this state by; the engine
+    // has the scores worked out right after each result, on the worker thread
+    // that updated the state, and the automatic method reads them back. They
+    // are kept like the cached values, until the next change of the state.
+    static constexpr int maxRankingSorts = 4;
+    /// Registers a sort type (takes the mutex); false when the list is full.
+    bool addRankingSort(int sortType);
+    /// The registered sort types. Callers hold the method's mutex.
+    const QVarLengthArray<int, maxRankingSorts> &rankingSorts() const { return m_rankingSorts; }
+    /// Stores the scores of the first count registered sorts, in their order.
+    /// Callers hold the method's mutex.
+    void setRankingScores(const double *scores, int count) const;
+    /// The stored score by sortType, or nothing when it is not stored since the
+    /// last change. Callers hold the method's mutex.
+    std::optional<double> rankingScore(int sortType) const;
     /// Drops every cached value (the engine does this after a play cycle).
     void clearCache() const { m_cacheValid = 0; }
 
@@ -238,11 +394,48 @@ private:
 
     static constexpr size_t cacheSlot(CacheBit bit) { return size_t(std::countr_zero(unsigned(bit))); }
 
+    // What places the balance curves: the first `entries` entries of the history,
+    // their wins, the sum of the gaps those closed and the open gap after them.
+    struct CurveShape {
+        qsizetype entries = 0;
+        int wins = 0;
+        qint64 closedGapsSum = 0;
+        int open = 0;
+    };
+    // Where the newest points of a balance curve come from.
+    struct CurveTail {
+        qsizetype points = 0;   // length of the whole curve
+        qsizetype first = 0;    // index of tail[0] in the curve
+        QVarLengthArray<int, 128> tail;
+    };
+
     Playing playing() const;
-    int computeCurrentEcart() const;
-    int computeLargestEcart() const;
+    CurveShape currentShape() const { return {m_history.size(), m_wins, m_closedGapsSum, m_currentEcart}; }
+    static qsizetype curveLength(const CurveShape &shape, bool extended);
+    /// The newest min(wanted, length) points of a balance curve.
+    void curveTail(const CurveShape &shape, bool extended, qsizetype wanted, CurveTail &out) const;
+    /// The last point of the extended curve.
+    int lastBalance(const CurveShape &shape) const;
+    TrendSignal trendSignalOf(const CurveShape &shape) const;
+    /// Sum of numbersPlayed over the first count entries.
+    int numbersPlayedBefore(qsizetype count) const;
+    /// Visits the won entries before index `before`, from the newest backwards,
+    /// while visit(index) is true.
+    template<typename Visit>
+    void forEachWinBackwards(qsizetype before, Visit &&visit) const;
+    /// Brings the running values up to date with an entry just appended.
+    void recordEntry(const KTStateEntry &entry);
+    /// Recomputes every running value from the history.
+    void recountFromHistory();
+    void countGapInHistogram(int gap);
+    /// Moves the short-term counts to the current window.
+    void updateWindowCounts();
+    void findBlock();
     int computeTendanceWalk(bool needBalanceBit) const;
-    void computeBlocks(bool full);
+    /// Marks the lazy lists stale and finds the block and dominant gaps again.
+    void computeBlocks();
+    /// As computeBlocks, skipping the search when nothing it reads has changed.
+    void updateBlocks();
     void ensureShortTermLists() const;
     void ensureExcessLists() const;
     void callMethod(const KTGameSnapshot &game, int visibleCount, auto &&call);
@@ -253,7 +446,7 @@ private:
     template<typename T>
     void updateSetting(T &field, T value);
 
-    QList<KTStateEntry> m_history;
+    KTStateHistory m_history;
     QList<int> m_ecartHistogram;
     QList<int> m_dominantEcarts;
     mutable QList<int> m_excessHistogram;
@@ -287,6 +480,9 @@ private:
     bool m_shortTermCapped = true;
     mutable bool m_shortTermDirty = true;
     mutable std::array<int, 12> m_cache{};
+    QVarLengthArray<int, maxRankingSorts> m_rankingSorts;
+    mutable std::array<double, maxRankingSorts> m_rankingScores{};
+    mutable int m_rankingScoreCount = 0;
     mutable unsigned m_cacheValid = 0;
     unsigned m_signalMask = 0;
     int m_shortTermCount = 50;
@@ -295,6 +491,33 @@ private:
     // history entry. A withdrawal only removes an entry that belongs to the
     // withdrawn result, even when an older entry holds the same value.
     std::vector<bool> m_spinRecorded;
+
+    // Running values over m_history.
+    static constexpr qsizetype checkpointStride = 16;
+    static constexpr size_t recentWinsKept = 64;
+    int m_currentEcart = 0;        // non-neutral entries after the newest win
+    int m_largestEcart = 0;        // largest closed gap
+    qint64 m_closedGapsSum = 0;    // sum of the closed gaps
+    // Counts over the entries start ... end - 1, the short-term window when last updated.
+    struct WindowCounts {
+        qsizetype start = 0;
+        qsizetype end = 0;
+        int wins = 0;
+        int neutral = 0;
+    };
+    WindowCounts m_window;
+    // What the block was last found from; it is found again only when one changes.
+    struct BlockInputs {
+        int wins = -1;
+        int blockPercent = 0;
+        bool maxFromDominant = false;
+        friend bool operator==(const BlockInputs &, const BlockInputs &) = default;
+    };
+    BlockInputs m_blockInputs;
+    // numbersPlayed summed over the first k * checkpointStride entries, for every k.
+    QList<int> m_playedCheckpoints;
+    // Indices of the newest won entries, oldest first; older wins are found by a scan.
+    std::vector<qsizetype> m_recentWins;
 };
 
 } // namespace KT

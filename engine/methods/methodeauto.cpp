@@ -6,7 +6,10 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <array>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace KT {
 
@@ -17,6 +20,20 @@ auto lockedRead(const KTMethodState *state, Read &&read)
 {
     QMutexLocker locker(&state->method()->mutex());
     return read(*state);
+}
+
+// One score order of every kind, shared by the workers that prepare the scores.
+const KTMethodSortByScore *sharedScoreSort(int sortType)
+{
+    static const auto sorts = [] {
+        std::array<std::unique_ptr<KTMethodFilter>, int(KTMethodSortType::ScoreTendanceJaune) + 1> all;
+        for (size_t type = 0; type < all.size(); ++type)
+            all[type] = createMethodSort(int(type));
+        return all;
+    }();
+    if (sortType < 0 || size_t(sortType) >= sorts.size())
+        return nullptr;
+    return dynamic_cast<const KTMethodSortByScore *>(sorts[size_t(sortType)].get());
 }
 
 } // namespace
@@ -41,6 +58,55 @@ MethodeAuto::~MethodeAuto() = default;
 void MethodeAuto::setGroup(const QSet<int> &group)
 {
     m_group.unite(group);
+    m_candidateSource.clear();
+}
+
+void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
+{
+    // The engine's list shares its data with the kept copy until it changes, and
+    // that data, held by the copy, cannot be freed and reused for another list:
+    // the same data means the same states. Equal contents are not enough, as a
+    // new state may take the address of a deleted one.
+    if (!m_candidateSource.isEmpty() && m_candidateSource.size() == states.size()
+        && m_candidateSource.constData() == states.constData())
+        return;
+    m_candidateSource = states;
+    m_staticCandidates.clear();
+    m_self = nullptr;
+    const bool byScore = dynamic_cast<const KTMethodSortByScore *>(m_sort.get()) != nullptr;
+    for (KTMethodState *s : states) {
+        const KTMethod *method = s->method();
+        if (method->methodId() == methodId()) {
+            m_self = s;
+            continue;
+        }
+        const bool candidate = (method->type() != int(KTMethodType::automatic)
+                                && method->subType() != int(KTMethodSubType::none) && m_group.isEmpty())
+                               || m_group.contains(method->methodId());
+        if (!candidate)
+            continue;
+        m_staticCandidates.push_back(s);
+        // A full list only means that this score is worked out here, later.
+        if (byScore)
+            s->addRankingSort(m_sortType);
+    }
+}
+
+void MethodeAuto::prepareRankingScores(const KTMethodState *state)
+{
+    QMutexLocker locker(&state->method()->mutex());
+    const auto &types = state->rankingSorts();
+    if (types.isEmpty())
+        return;
+    std::array<double, KTMethodState::maxRankingSorts> scores{};
+    int count = 0;
+    for (const int type : types) {
+        const KTMethodSortByScore *sort = sharedScoreSort(type);
+        if (!sort)
+            break;
+        scores[size_t(count++)] = sort->scoreOfLocked(*state);
+    }
+    state->setRankingScores(scores.data(), count);
 }
 
 void MethodeAuto::setSortType(int type)
@@ -54,6 +120,7 @@ void MethodeAuto::setSortType(int type)
     }
     m_sortType = type;
     m_sort = std::move(sort);
+    m_candidateSource.clear(); // registers the new sort with the candidates
 }
 
 void MethodeAuto::computeItems(const KTMethodContext &context)
@@ -64,34 +131,30 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
     KTMethodState *self = nullptr;
     const KTMethodState *choice = nullptr;
     if (context.count() > 0) {
+        // The candidates, in registration order: those that type, sub-type, id and
+        // group admit (kept while the list of states stays the same) whose
+        // visibility bits qualify.
+        refreshStaticCandidates(context.methodStates());
+        self = m_self;
         const KTMethodState *best = nullptr;
         double bestScore = std::numeric_limits<double>::lowest();
         const KTMethodState *previous = nullptr;
         int previousEcart = -1;
-
-        for (KTMethodState *s : context.methodStates()) {
-            const KTMethod *method = s->method();
-            if (method->methodId() == methodId()) {
-                // Our own mutex is held: never read this state through a lock.
-                self = s;
-                continue;
-            }
+        for (const KTMethodState *s : m_staticCandidates) {
             if (m_requiredBits != 0) {
                 const unsigned bits = lockedRead(s, [](const KTMethodState &st) { return st.visibilityMask(); });
                 if ((bits & unsigned(m_requiredBits)) != unsigned(m_requiredBits))
                     continue;
             }
-            const bool candidate = (method->type() != int(KTMethodType::automatic)
-                                    && method->subType() != int(KTMethodSubType::none) && m_group.isEmpty())
-                                   || m_group.contains(method->methodId());
-            if (!candidate)
-                continue;
-            if (m_sticky && method->methodId() == last) {
+            if (m_sticky && s->method()->methodId() == last) {
                 previous = s;
                 previousEcart = lockedRead(s, [](const KTMethodState &st) { return st.currentEcart(); });
             }
             if (scoreSort) {
-                const double score = scoreSort->scoreOf(s);
+                const double score = lockedRead(s, [&](const KTMethodState &st) {
+                    const std::optional<double> prepared = st.rankingScore(m_sortType);
+                    return prepared ? *prepared : scoreSort->scoreOfLocked(st);
+                });
                 if (score > bestScore || (score == bestScore && m_sort->compare(s, best) >= 1)) {
                     best = s;
                     bestScore = score;

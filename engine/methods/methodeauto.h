@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <memory>
+#include <vector>
 
 namespace KT {
 
@@ -39,7 +40,16 @@ public:
     int chosenId() const { return m_chosenId; }
     bool sticky() const { return m_sticky; }
 
+    /// Works out the scores that automatic methods rank a state by (the sorts
+    /// they registered with it), for a state just updated; takes its mutex.
+    static void prepareRankingScores(const KTMethodState *state);
+
 private:
+    /// Finds again the candidates that type, sub-type, id and group admit, and
+    /// this method's own state, when the list of states is not the one they
+    /// were taken from.
+    void refreshStaticCandidates(const QList<KTMethodState *> &states);
+
     int m_sortType;
     std::unique_ptr<KTMethodFilter> m_sort;
     QSet<int> m_group;
@@ -47,6 +57,9 @@ private:
     int m_chosenId = -1;
     bool m_sticky;
     int m_requiredBits;
+    QList<KTMethodState *> m_candidateSource;
+    std::vector<const KTMethodState *> m_staticCandidates;
+    KTMethodState *m_self = nullptr;
 };
 
 } // namespace KT

@@ -45,7 +45,7 @@ qsizetype shortTermLimit(const KTMethodState &state)
 template<typename Predicate>
 int runWins(const KTMethodState &state, Predicate &&keepGoing)
 {
-    const QList<KTStateEntry> &history = state.history();
+    const KTStateHistory &history = state.history();
     const qsizetype limit = shortTermLimit(state);
     int wins = 0;
     for (qsizetype k = 0; k < limit; ++k) {
@@ -108,16 +108,8 @@ int notifBonus(const KTMethodState &state)
 
 double shortTermWinPercent(const KTMethodState &state)
 {
-    const QList<KTStateEntry> &history = state.history();
-    const int w = state.shortTermWindow();
-    int wins = 0;
-    int neutral = 0;
-    for (qsizetype i = history.size() - w; i < history.size(); ++i) {
-        wins += history[i].won() ? 1 : 0;
-        neutral += history[i].neutral() ? 1 : 0;
-    }
-    const int denominator = w - neutral;
-    return denominator > 0 ? double(wins) / double(denominator) * 100.0 : 0.0;
+    const int denominator = state.shortTermWindow() - state.shortTermNeutralCount();
+    return denominator > 0 ? double(state.shortTermWinCount()) / double(denominator) * 100.0 : 0.0;
 }
 
 double shortTermAdvantage(const KTMethodState &state)
@@ -155,28 +147,22 @@ int trendRunWins(const KTMethodState &state)
 
 int shortTermWins(const KTMethodState &state)
 {
-    return state.cachedValue(KTMethodState::ShortTermWinsCache, [&state] {
-        const QList<KTStateEntry> &history = state.history();
-        int wins = 0;
-        for (qsizetype i = history.size() - state.shortTermWindow(); i < history.size(); ++i)
-            wins += history[i].won() ? 1 : 0;
-        return wins;
-    });
+    return state.cachedValue(KTMethodState::ShortTermWinsCache, [&state] { return state.shortTermWinCount(); });
 }
 
 bool tendanceUpWalkEndsInBlock(const KTMethodState &state)
 {
     // The walk of nbTendanceUp: newest entries while the tendance is up, at most
     // shortTermCount of them; the last one passed is the oldest.
-    const QList<KTStateEntry> &history = state.history();
+    const KTStateHistory &history = state.history();
     const qsizetype limit = std::max<qsizetype>(0, history.size() - std::max(state.shortTermCount(), 0));
-    const KTStateEntry *oldest = nullptr;
+    qsizetype oldest = -1;
     for (qsizetype i = history.size() - 1; i >= limit; --i) {
         if (!isUp(state, history[i].tendanceValue))
             break;
-        oldest = &history[i];
+        oldest = i;
     }
-    return oldest && (oldest->flags & KTStateEntry::WonInBlock);
+    return oldest >= 0 && (history[oldest].flags & KTStateEntry::WonInBlock);
 }
 
 ChartTendance chartTendance(const KTMethodState &state)
@@ -184,7 +170,7 @@ ChartTendance chartTendance(const KTMethodState &state)
     const auto compute = [&state]() -> ChartTendance {
         if (!newestIsUp(state))
             return {};
-        const QList<KTStateEntry> &history = state.history();
+        const KTStateHistory &history = state.history();
         if (history.last().flags & KTStateEntry::TrendSignal)
             return {4, trendRunWins(state)};
         int i = 0;
@@ -409,7 +395,7 @@ double KTMethodSortByScoreViseur::score(const KTMethodState &state) const
     int w = shortTermWins(state);
     double s = 0.0;
     if (w >= 3 && newestIsUp(state)) {
-        const QList<KTStateEntry> &history = state.history();
+        const KTStateHistory &history = state.history();
         const qsizetype limit = shortTermLimit(state);
         int z0 = 0;
         int z1 = 0;
@@ -443,7 +429,7 @@ double KTMethodSortByScoreTendanceOrange::score(const KTMethodState &state) cons
 double KTMethodSortByScoreMasseEgale::score(const KTMethodState &state) const
 {
     double x = notifBonus(state) + ecartMaxBonus(state) + shortTermAdvantage(state) / 10.0;
-    const QList<KTStateEntry> &history = state.history();
+    const KTStateHistory &history = state.history();
     if (!history.isEmpty() && (history.last().flags & KTStateEntry::BalancePositive) && newestIsUp(state)
         && shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold())
         x += 100.0 * state.compteurME();

@@ -120,6 +120,8 @@ class KTMethodSortByScore : public KTMethodSortDefault
 public:
     int compare(const KTMethodState *a, const KTMethodState *b) const override;
     virtual double scoreOf(const KTMethodState *state) const;
+    /// The score of a state whose method's mutex the caller holds.
+    double scoreOfLocked(const KTMethodState &state) const { return score(state); }
 
     bool automaticFirst = true;
 

@@ -4,6 +4,7 @@
 #include "methodeauto.h"
 #include "methodefavoris.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace KT;
@@ -43,8 +44,11 @@ public:
         m_game.results.append(value);
         for (bool automatic : {false, true}) {
             for (KTMethodState *s : std::as_const(m_game.states)) {
-                if ((s->method()->type() == int(KTMethodType::automatic)) == automatic)
+                if ((s->method()->type() == int(KTMethodType::automatic)) == automatic) {
                     s->addResult(value, -1, m_game);
+                    if (!automatic && prepareScores)
+                        MethodeAuto::prepareRankingScores(s);
+                }
             }
         }
     }
@@ -59,6 +63,8 @@ public:
         }
     }
     const QList<int> &results() const { return m_game.results; }
+    /// Works out the automatic methods' scores after each result, as the engine does.
+    bool prepareScores = false;
     const QList<KTMethodState *> &states() const { return m_game.states; }
 
 private:
@@ -127,6 +133,81 @@ private slots:
         QVERIFY(!a->chosenByRatio());
         QVERIFY(b->chosenByRatio());
         QVERIFY(!self->addZero());
+    }
+
+    void candidatesFollowTheListOfStates()
+    {
+        // The candidates are kept from one spin to the next; a state registered
+        // later, or a group given later, must still count.
+        Table table;
+        KTMethodState *a = table.addNumbers(QStringLiteral("a"), {7});
+        MethodeAuto *automatic = table.addAuto(KTMethodSortType::ScoreMasseEgale, false);
+        boost(a, true);
+        table.play(7);
+        QCOMPARE(automatic->chosenId(), a->method()->methodId());
+
+        KTMethodState *b = table.addNumbers(QStringLiteral("b"), {8});
+        boost(a, false);
+        boost(b, true);
+        table.play(8);
+        QCOMPARE(automatic->chosenId(), b->method()->methodId());
+        QCOMPARE(itemNumbers(*automatic), QList<int>({8}));
+
+        automatic->setGroup({a->method()->methodId()});
+        table.play(8);
+        QCOMPARE(automatic->chosenId(), a->method()->methodId());
+    }
+
+    void preparedScoresChooseAsWorkedOutOnes()
+    {
+        // Two identical tables, one with the scores prepared after each result as
+        // the engine prepares them: every automatic method must choose alike.
+        const KTMethodSortType sorts[] = {KTMethodSortType::Score, KTMethodSortType::ScoreTendance,
+                                          KTMethodSortType::ScoreRatioCt, KTMethodSortType::ScoreTendancePlus,
+                                          KTMethodSortType::ScoreMasseEgale, KTMethodSortType::ScoreCt};
+        Table tables[2];
+        tables[1].prepareScores = true;
+        QList<MethodeAuto *> automatic[2];
+        for (int t = 0; t < 2; ++t) {
+            QRandomGenerator random(77);
+            QSet<int> group;
+            for (int k = 0; k < 24; ++k) {
+                QList<int> numbers;
+                for (int n = 0; n <= 36; ++n) {
+                    if (random.bounded(3) == 0)
+                        numbers.append(n);
+                }
+                KTMethodState *state = tables[t].addNumbers(QStringLiteral("list %1").arg(k), numbers);
+                state->setAddZero(k % 5 == 0);
+                state->setEcartNotif(2 + k % 4);
+                state->setUseNotif(k % 3 == 0);
+                if (k % 2)
+                    group.insert(state->method()->methodId());
+            }
+            for (KTMethodSortType sort : sorts) {
+                automatic[t].append(tables[t].addAuto(sort, false));
+                automatic[t].append(tables[t].addAuto(sort, true, group));
+            }
+        }
+        QRandomGenerator random(78);
+        for (int spin = 0; spin < 400; ++spin) {
+            const bool withdraw = random.bounded(10) == 0 && !tables[0].results().isEmpty();
+            const int value = random.bounded(37);
+            for (Table &table : tables) {
+                if (withdraw)
+                    table.withdraw();
+                else
+                    table.play(value);
+            }
+            for (qsizetype a = 0; a < automatic[0].size(); ++a) {
+                QCOMPARE(automatic[1][a]->chosenId(), automatic[0][a]->chosenId());
+                QCOMPARE(itemNumbers(*automatic[1][a]), itemNumbers(*automatic[0][a]));
+            }
+        }
+        // The prepared scores were used, not only worked out again.
+        const KTMethodState *first = tables[1].states().first();
+        QMutexLocker locker(&first->method()->mutex());
+        QVERIFY(first->rankingScore(int(KTMethodSortType::Score)).has_value());
     }
 
     void stickyNeedsAScoreOf100()
