@@ -179,6 +179,7 @@ KTMethodState::KTMethodState(std::unique_ptr<KTMethod> method, int methodId, dou
     , m_seriesPayout(KTStatsConfig::sharedDefault().seriesPayout)
     , m_scoreOffset(scoreOffset)
     , m_method(std::move(method))
+    , m_algorithm(dynamic_cast<KTMethodInterface *>(m_method.get()))
     , m_shortTermCount(KTStatsConfig::sharedDefault().shortTermCount)
 {
     m_method->setMethodId(methodId);
@@ -214,7 +215,7 @@ void KTMethodState::recordEntry(const KTStateEntry &entry)
         m_largestEcart = std::max(m_largestEcart, gap);
         m_closedGapsSum += gap;
         countGapInHistogram(gap);
-        m_recentWins.push_back(index);
+        m_recentWins.push_back({index, entry.ecart});
         if (m_recentWins.size() >= 2 * recentWinsKept)
             m_recentWins.erase(m_recentWins.begin(), m_recentWins.end() - recentWinsKept);
         m_currentEcart = 0;
@@ -246,7 +247,7 @@ void KTMethodState::recountFromHistory()
             m_largestEcart = std::max(m_largestEcart, m_currentEcart);
             m_closedGapsSum += m_currentEcart;
             countGapInHistogram(m_currentEcart);
-            m_recentWins.push_back(i);
+            m_recentWins.push_back({i, entry.ecart});
             if (m_recentWins.size() >= 2 * recentWinsKept)
                 m_recentWins.erase(m_recentWins.begin(), m_recentWins.end() - recentWinsKept);
             m_currentEcart = 0;
@@ -295,17 +296,17 @@ void KTMethodState::forEachWinBackwards(qsizetype before, Visit &&visit) const
 {
     qsizetype scanFrom = before - 1;
     for (auto it = m_recentWins.crbegin(); it != m_recentWins.crend(); ++it) {
-        if (*it >= before)
+        if (it->index >= before)
             continue;
-        if (!visit(*it))
+        if (!visit(it->index, it->ecart))
             return;
-        scanFrom = *it - 1;
+        scanFrom = it->index - 1;
     }
     if (qsizetype(m_recentWins.size()) >= m_wins)
         return;
     // Wins older than the list: scan for them.
     for (qsizetype i = scanFrom; i >= 0; --i) {
-        if (m_history.wonAt(i) && !visit(i))
+        if (m_history.wonAt(i) && !visit(i, m_history.ecartAt(i)))
             return;
     }
 }
@@ -317,7 +318,7 @@ KTMethodState::Playing KTMethodState::playing() const
 {
     const QList<int> &numbers = m_method->numbers();
     const QList<KTBetItemID> &items = m_method->items();
-    const bool zeroAdded = m_addZero && !numbers.isEmpty() && !numbers.contains(0);
+    const bool zeroAdded = m_addZero && !numbers.isEmpty() && !m_method->hasNumber(0);
 
     Playing result;
     result.numbersPlayed = int(numbers.size()) + (zeroAdded ? 1 : 0);
@@ -403,7 +404,9 @@ bool KTMethodState::isDominant(int g) const
 {
     if (g < 0)
         g = currentEcart();
-    return isInBlock(g) && m_dominantEcarts.contains(g);
+    if (!isInBlock(g))
+        return false;
+    return g < 64 ? (m_dominantMask >> g) & 1 : m_dominantEcarts.contains(g);
 }
 
 KTTendance KTMethodState::tendanceOf(double x) const
@@ -446,8 +449,8 @@ int KTMethodState::confirmedDominantCount(int skip, int wanted) const
         return 0;
     int dominantRun = 0; // consecutive dominant wins since the last pattern
     int found = 0;
-    forEachWinBackwards(m_history.size(), [&](qsizetype index) {
-        if (isDominant(m_history.ecartAt(index))) {
+    forEachWinBackwards(m_history.size(), [&](qsizetype, int ecart) {
+        if (isDominant(ecart)) {
             if (dominantRun == 2 || found >= wanted)
                 return false;
             ++dominantRun;
@@ -474,8 +477,8 @@ int KTMethodState::recentOutOfBlockWins() const
         return 0;
     // The run of newest wins that closed a gap above the block; any other win ends it.
     int count = 0;
-    forEachWinBackwards(m_history.size(), [&](qsizetype index) {
-        if (m_history.ecartAt(index) <= m_blockMax)
+    forEachWinBackwards(m_history.size(), [&](qsizetype, int ecart) {
+        if (ecart <= m_blockMax)
             return false;
         return ++count < 3;
     });
@@ -654,7 +657,7 @@ void KTMethodState::curveTail(const CurveShape &shape, bool extended, qsizetype 
         return covered < take + 1;
     };
     if (addGap(shape.open) && (!extended || addGap(shape.open)))
-        forEachWinBackwards(n, [&](qsizetype index) { return addGap(m_history.ecartAt(index)); });
+        forEachWinBackwards(n, [&](qsizetype, int ecart) { return addGap(ecart); });
 
     // The steps through the entries run from `step` down; the numbers played that
     // the walk takes back are read in one go.
@@ -834,6 +837,7 @@ void KTMethodState::findBlock()
     const qsizetype length = m_ecartHistogram.size();
     m_blockMin = m_blockMax = 0;
     m_dominantEcarts.clear();
+    m_dominantMask = 0;
     const int maxWidth = m_nbBlockDom > 4 ? m_nbBlockDom : 4;
 
     int best = 0;
@@ -869,7 +873,7 @@ void KTMethodState::findBlock()
     for (int round = 0; round < m_nbBlockDom; ++round) {
         int chosen = -1;
         for (int g = m_blockMin; g <= m_blockMax; ++g) {
-            if (m_dominantEcarts.contains(g))
+            if (g < 64 ? (m_dominantMask >> g) & 1 : m_dominantEcarts.contains(g))
                 continue;
             if (chosen < 0 || m_ecartHistogram[g] > m_ecartHistogram[chosen])
                 chosen = g;
@@ -877,6 +881,8 @@ void KTMethodState::findBlock()
         if (chosen < 0)
             break;
         m_dominantEcarts.append(chosen);
+        if (chosen < 64)
+            m_dominantMask |= quint64(1) << chosen;
         largestDominant = std::max(largestDominant, chosen);
     }
     if (m_config->blockMaxFromDominant && largestDominant >= 0)
@@ -888,9 +894,9 @@ void KTMethodState::findBlock()
 
 void KTMethodState::callMethod(const KTGameSnapshot &game, int visibleCount, auto &&call)
 {
-    if (auto *algorithm = dynamic_cast<KTMethodInterface *>(m_method.get())) {
+    if (m_algorithm) {
         const KTMethodProcessContext context(this, game, visibleCount);
-        call(*algorithm, context);
+        call(*m_algorithm, context);
     }
 }
 
@@ -903,7 +909,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
     m_spinRecorded.push_back(play.count > 0);
     if (play.count > 0) {
         const bool won = m_method->isWinningNumber(value, m_addZero);
-        const bool neutral = m_config->zeroNeutral && value == 0 && !m_method->numbers().contains(0);
+        const bool neutral = m_config->zeroNeutral && value == 0 && !m_method->hasNumber(0);
         const int closedGap = won ? m_currentEcart : 0;
         const bool inBlock = won && isInBlock(closedGap);
 
@@ -975,7 +981,7 @@ void KTMethodState::removeResult(int value, const KTGameSnapshot &game)
     }
 
     const int count = int(game.results.size());
-    if (auto *algorithm = dynamic_cast<KTMethodInterface *>(m_method.get())) {
+    if (KTMethodInterface *algorithm = m_algorithm) {
         if (!algorithm->undoResult(value, KTMethodProcessContext(this, game, count))) {
             // Start the replay from the items a rebuild gives, as live play did:
             // a method that judges each result against its current items would

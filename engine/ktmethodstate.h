@@ -18,6 +18,8 @@
 
 namespace KT {
 
+class KTMethodInterface;
+
 /// One spin in which the method had something on the table.
 struct KTStateEntry {
     enum Flag : int {
@@ -420,7 +422,7 @@ private:
     /// Sum of numbersPlayed over the first count entries.
     int numbersPlayedBefore(qsizetype count) const;
     /// Visits the won entries before index `before`, from the newest backwards,
-    /// while visit(index) is true.
+    /// while visit(index, ecart) is true.
     template<typename Visit>
     void forEachWinBackwards(qsizetype before, Visit &&visit) const;
     /// Brings the running values up to date with an entry just appended.
@@ -449,6 +451,7 @@ private:
     KTStateHistory m_history;
     QList<int> m_ecartHistogram;
     QList<int> m_dominantEcarts;
+    quint64 m_dominantMask = 0; // bit g set when m_dominantEcarts holds g (0 ... 63)
     mutable QList<int> m_excessHistogram;
     mutable QList<int> m_excessEcarts;
     mutable QList<int> m_shortTermEcarts;
@@ -476,6 +479,7 @@ private:
     double m_scoreOffset = 0.0;
     double m_scoreThreshold = 4.0;
     std::unique_ptr<KTMethod> m_method;
+    KTMethodInterface *m_algorithm; // m_method's algorithm, if it has one
     mutable bool m_excessDirty = true;
     bool m_shortTermCapped = true;
     mutable bool m_shortTermDirty = true;
@@ -516,8 +520,12 @@ private:
     BlockInputs m_blockInputs;
     // numbersPlayed summed over the first k * checkpointStride entries, for every k.
     QList<int> m_playedCheckpoints;
-    // Indices of the newest won entries, oldest first; older wins are found by a scan.
-    std::vector<qsizetype> m_recentWins;
+    // The newest won entries (index and the gap each closed), oldest first; older wins are found by a scan.
+    struct RecentWin {
+        qsizetype index;
+        int ecart;
+    };
+    std::vector<RecentWin> m_recentWins;
 };
 
 } // namespace KT

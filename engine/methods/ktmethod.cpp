@@ -35,12 +35,23 @@ void KTMethod::setItems(const QList<KTBetItemID> &items)
         numbers.append(findBetItem(id).numbers);
     m_items = items;
     m_numbers = std::move(numbers);
+    updateNumberMask();
     dropStaleCentre();
+}
+
+void KTMethod::updateNumberMask()
+{
+    m_numberMask = 0;
+    for (int n : std::as_const(m_numbers)) {
+        if (n >= 0 && n < 64)
+            m_numberMask |= quint64(1) << n;
+    }
 }
 
 void KTMethod::setNumbers(const QList<int> &numbers, bool alsoItems)
 {
     m_numbers = numbers;
+    updateNumberMask();
     if (alsoItems) {
         m_items.clear();
         m_items.reserve(numbers.size());
@@ -62,7 +73,7 @@ void KTMethod::setCentreNumber(int number)
 
 bool KTMethod::isWinningNumber(int result, bool zeroCounts) const
 {
-    return m_numbers.contains(result) || (zeroCounts && result == 0);
+    return hasNumber(result) || (zeroCounts && result == 0);
 }
 
 void KTMethod::dropStaleCentre()

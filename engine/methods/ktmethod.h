@@ -48,6 +48,8 @@ public:
     void setEcartNotif(int gap) { m_ecartNotif = gap; }
     int centreNumber() const { return m_centreNumber; }
     const QList<int> &numbers() const { return m_numbers; }
+    /// Whether the numbers played hold n.
+    bool hasNumber(int n) const { return n >= 0 && n < 64 ? (m_numberMask >> n) & 1 : m_numbers.contains(n); }
     const QList<KTBetItemID> &items() const { return m_items; }
 
     bool isPlein() const { return m_type == int(KTMethodType::plein); }
@@ -67,6 +69,7 @@ public:
 
 private:
     void dropStaleCentre();
+    void updateNumberMask();
 
     int m_type;
     int m_subType;
@@ -81,6 +84,7 @@ private:
     int m_ecartNotif = 6;
     int m_centreNumber = -1;
     QList<int> m_numbers;
+    quint64 m_numberMask = 0; // bit n set when m_numbers holds n (0 ... 63)
     QList<KTBetItemID> m_items;
     mutable QMutex m_mutex;
 };
