@@ -172,15 +172,15 @@ void KTStateHistory::clear()
 // State
 
 KTMethodState::KTMethodState(std::unique_ptr<KTMethod> method, int methodId, double scoreOffset)
-    : m_nbBlockDom(method->maxDomBlocks())
-    , m_isPlein(method->isPlein())
-    , m_ecartNotif(method->ecartNotif())
+    : m_method(std::move(method))
+    , m_algorithm(dynamic_cast<KTMethodInterface *>(m_method.get()))
+    , m_shortTermCount(KTStatsConfig::sharedDefault().shortTermCount)
     , m_wheelSize(KTStatsConfig::sharedDefault().wheelSize)
     , m_seriesPayout(KTStatsConfig::sharedDefault().seriesPayout)
     , m_scoreOffset(scoreOffset)
-    , m_method(std::move(method))
-    , m_algorithm(dynamic_cast<KTMethodInterface *>(m_method.get()))
-    , m_shortTermCount(KTStatsConfig::sharedDefault().shortTermCount)
+    , m_isPlein(m_method->isPlein())
+    , m_nbBlockDom(m_method->maxDomBlocks())
+    , m_ecartNotif(m_method->ecartNotif())
 {
     m_method->setMethodId(methodId);
     computeBlocks(); // an empty record has no block: 0 ... -1

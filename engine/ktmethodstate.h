@@ -448,53 +448,12 @@ private:
     template<typename T>
     void updateSetting(T &field, T value);
 
+    // What a spin reads and writes comes first, packed together; the lazily
+    // built lists and the rarely read settings come last.
     KTStateHistory m_history;
-    QList<int> m_ecartHistogram;
-    QList<int> m_dominantEcarts;
-    quint64 m_dominantMask = 0; // bit g set when m_dominantEcarts holds g (0 ... 63)
-    mutable QList<int> m_excessHistogram;
-    mutable QList<int> m_excessEcarts;
-    mutable QList<int> m_shortTermEcarts;
-    mutable QList<int> m_shortTermTendances;
-    int m_histogramCap = 30;
-    int m_nbBlockDom = 2;
-    int m_blockMin = 0;
-    int m_blockMax = 0;
-    bool m_active = false;
-    unsigned m_visibilityMask = VisiblePro;
-    bool m_addZero = false;
-    bool m_isPlein = false;
-    bool m_chosenByRatio = false;
-    bool m_chosenByTendance = false;
-    int m_numbersPlayedTotal = 0;
-    int m_wins = 0;
-    int m_neutralSpins = 0;
-    bool m_useNotif = false;
-    int m_ecartNotif = 6;
-    bool m_useCustomBlock = false;
-    int m_customBlockMin = 0;
-    int m_customBlockMax = 0;
-    int m_wheelSize = 37;
-    int m_seriesPayout = 35;
-    double m_scoreOffset = 0.0;
-    double m_scoreThreshold = 4.0;
     std::unique_ptr<KTMethod> m_method;
     KTMethodInterface *m_algorithm; // m_method's algorithm, if it has one
-    mutable bool m_excessDirty = true;
-    bool m_shortTermCapped = true;
-    mutable bool m_shortTermDirty = true;
-    mutable std::array<int, 12> m_cache{};
-    QVarLengthArray<int, maxRankingSorts> m_rankingSorts;
-    mutable std::array<double, maxRankingSorts> m_rankingScores{};
-    mutable int m_rankingScoreCount = 0;
-    mutable unsigned m_cacheValid = 0;
-    unsigned m_signalMask = 0;
-    int m_shortTermCount = 50;
     const KTStatsConfig *m_config = &KTStatsConfig::sharedDefault();
-    // One bit per result seen since the last rebuild: whether it produced a
-    // history entry. A withdrawal only removes an entry that belongs to the
-    // withdrawn result, even when an older entry holds the same value.
-    std::vector<bool> m_spinRecorded;
 
     // Running values over m_history.
     static constexpr qsizetype checkpointStride = 16;
@@ -502,6 +461,25 @@ private:
     int m_currentEcart = 0;        // non-neutral entries after the newest win
     int m_largestEcart = 0;        // largest closed gap
     qint64 m_closedGapsSum = 0;    // sum of the closed gaps
+    int m_numbersPlayedTotal = 0;
+    int m_wins = 0;
+    int m_neutralSpins = 0;
+    int m_blockMin = 0;
+    int m_blockMax = 0;
+    int m_shortTermCount = 50;
+    int m_wheelSize = 37;
+    int m_seriesPayout = 35;
+    double m_scoreOffset = 0.0;
+    mutable unsigned m_cacheValid = 0;
+    unsigned m_signalMask = 0;
+    bool m_active = false;
+    bool m_addZero = false;
+    bool m_isPlein = false;
+    bool m_shortTermCapped = true;
+    mutable bool m_excessDirty = true;
+    mutable bool m_shortTermDirty = true;
+    bool m_useNotif = false;
+    quint64 m_dominantMask = 0; // bit g set when m_dominantEcarts holds g (0 ... 63)
     // Counts over the entries start ... end - 1, the short-term window when last updated.
     struct WindowCounts {
         qsizetype start = 0;
@@ -518,14 +496,38 @@ private:
         friend bool operator==(const BlockInputs &, const BlockInputs &) = default;
     };
     BlockInputs m_blockInputs;
-    // numbersPlayed summed over the first k * checkpointStride entries, for every k.
-    QList<int> m_playedCheckpoints;
     // The newest won entries (index and the gap each closed), oldest first; older wins are found by a scan.
     struct RecentWin {
         qsizetype index;
         int ecart;
     };
     std::vector<RecentWin> m_recentWins;
+    // numbersPlayed summed over the first k * checkpointStride entries, for every k.
+    QList<int> m_playedCheckpoints;
+    // One bit per result seen since the last rebuild: whether it produced a
+    // history entry. A withdrawal only removes an entry that belongs to the
+    // withdrawn result, even when an older entry holds the same value.
+    std::vector<bool> m_spinRecorded;
+    QList<int> m_ecartHistogram;
+    QList<int> m_dominantEcarts;
+    mutable std::array<int, 12> m_cache{};
+    QVarLengthArray<int, maxRankingSorts> m_rankingSorts;
+    mutable std::array<double, maxRankingSorts> m_rankingScores{};
+    mutable int m_rankingScoreCount = 0;
+    int m_histogramCap = 30;
+    int m_nbBlockDom = 2;
+    int m_ecartNotif = 6;
+    bool m_useCustomBlock = false;
+    int m_customBlockMin = 0;
+    int m_customBlockMax = 0;
+    unsigned m_visibilityMask = VisiblePro;
+    bool m_chosenByRatio = false;
+    bool m_chosenByTendance = false;
+    double m_scoreThreshold = 4.0;
+    mutable QList<int> m_excessHistogram;
+    mutable QList<int> m_excessEcarts;
+    mutable QList<int> m_shortTermEcarts;
+    mutable QList<int> m_shortTermTendances;
 };
 
 } // namespace KT
