@@ -104,56 +104,90 @@ double seconds(QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// (a) Live spins onto a history of range(0) results: the results up to
-// range(0) - spins are imported untimed, then each timed iteration plays the next
-// result with playValue, as the keypad does, so the last spin brings the history
-// to range(0) results (the engine refuses any further one).
-constexpr int timedSpins = 21;
+// The lengths measured by (a) and (b).
+constexpr int lengths[] = {1000, 5000, longest};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Forgets the peak resident memory so far (Linux), so that the next reading
+// covers only what follows.
+void resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// (a) Live spins onto a history of 1,000, 5,000 and 10,000 results. One engine
+// per length is brought, untimed, to its length less the timed spins; then each
+// iteration plays the next result with playValue, as the keypad does, on each
+// engine in turn, so that the lengths are compared at the same moments. The last
+// spin brings each history to its length (the engine refuses any further one).
+constexpr int timedSpins = 51;
 
 void BM_Spin(benchmark::State &bench)
 {
-    const int length = int(bench.range(0));
-    auto engine = makeEngine();
-    engine->playValues(firstResults(length - timedSpins)).waitForFinished();
-
-    std::vector<double> times;
-    int next = length - timedSpins;
-    for (auto _ : bench) {
-        QElapsedTimer timer;
-        timer.start();
-        engine->playValue(g_history[next++]).waitForFinished();
-        const double elapsed = seconds(timer);
-        bench.SetIterationTime(elapsed);
-        times.push_back(elapsed);
+    std::vector<std::unique_ptr<KTEngine>> engines;
+    for (int length : lengths) {
+        engines.push_back(makeEngine());
+        engines.back()->playValues(firstResults(length - timedSpins)).waitForFinished();
     }
-    std::sort(times.begin(), times.end());
-    g_spinMedianMs[length] = times[times.size() / 2] * 1000.0;
+    std::vector<std::vector<double>> times(engines.size());
+    int next = -timedSpins;
+    for (auto _ : bench) {
+        double total = 0.0;
+        for (size_t k = 0; k < engines.size(); ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            engines[k]->playValue(g_history[lengths[k] + next]).waitForFinished();
+            const double elapsed = seconds(timer);
+            times[k].push_back(elapsed);
+            total += elapsed;
+        }
+        ++next;
+        bench.SetIterationTime(total);
+    }
+    for (size_t k = 0; k < engines.size(); ++k) {
+        g_spinMedianMs[lengths[k]] = median(times[k]) * 1000.0;
+        bench.counters[QStringLiteral("median_ms_%1").arg(lengths[k]).toStdString()] = g_spinMedianMs[lengths[k]];
+    }
     bench.counters["methods"] = g_methodCount;
 }
 
-// (b) Importing range(0) results with playValues into a fresh game.
+// (b) Importing 1,000, 5,000 and 10,000 results with playValues into a fresh
+// game, one length after the other in every iteration; the best time of each
+// length is kept. The peak resident memory is read after the imports.
 void BM_Import(benchmark::State &bench)
 {
-    const int length = int(bench.range(0));
-    const QList<int> results = firstResults(length);
     auto engine = makeEngine();
-    double best = 0.0;
+    resetPeakResident();
+    std::map<int, double> best;
     for (auto _ : bench) {
-        bench.PauseTiming();
-        engine->restart(true, true).waitForFinished();
-        bench.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        engine->playValues(results).waitForFinished();
-        const double elapsed = seconds(timer);
-        bench.SetIterationTime(elapsed);
-        best = best == 0.0 ? elapsed : std::min(best, elapsed);
+        double total = 0.0;
+        for (int length : lengths) {
+            const QList<int> results = firstResults(length);
+            bench.PauseTiming();
+            engine->restart(true, true).waitForFinished();
+            bench.ResumeTiming();
+            QElapsedTimer timer;
+            timer.start();
+            engine->playValues(results).waitForFinished();
+            const double elapsed = seconds(timer);
+            total += elapsed;
+            best[length] = best.count(length) ? std::min(best[length], elapsed) : elapsed;
+        }
+        bench.SetIterationTime(total);
     }
-    g_importSeconds[length] = best;
-    if (length == longest) {
-        g_peakMegabytes = peakResidentMegabytes();
-        bench.counters["peak_MB"] = g_peakMegabytes;
+    for (const auto &[length, time] : best) {
+        g_importSeconds[length] = time;
+        bench.counters[QStringLiteral("best_s_%1").arg(length).toStdString()] = time;
     }
+    g_peakMegabytes = peakResidentMegabytes();
+    bench.counters["peak_MB"] = g_peakMegabytes;
     bench.counters["methods"] = g_methodCount;
 }
 
@@ -243,22 +277,27 @@ void printSummary(const QString &loadBefore)
         if (length != longest)
             std::printf("%-40s %11.2f ms\n", qPrintable(QStringLiteral("spin at %1, median").arg(length)), ms);
     }
-    if (g_spinMedianMs.count(1000) && g_spinMedianMs.count(longest)) {
-        const double at10k = g_spinMedianMs[longest];
-        const double ratio = at10k / g_spinMedianMs[1000];
-        std::printf("%-40s %11.2f ms   <= 5 ms: %s\n", "spin at 10000, median", at10k, verdict(at10k <= 5.0));
-        std::printf("%-40s %12.2f x   <= 1.5 x: %s\n", "spin 10000 / spin 1000", ratio, verdict(ratio <= 1.5));
-    }
+    // The figure at 10,000 results against its limit, and against the one at `base` results.
+    const auto longestAgainst = [](std::map<int, double> &figures, int base, const QString &label,
+                                   const QString &ratioLabel, const char *unit, double limit, double ratioLimit) {
+        if (!figures.count(base) || !figures.count(longest))
+            return;
+        const double value = figures[longest];
+        const double ratio = value / figures[base];
+        const int width = std::strlen(unit) == 1 ? 12 : 11;
+        std::printf("%-40s %*.2f %s   <= %g %s: %s\n", qPrintable(label.arg(longest)), width, value, unit, limit, unit,
+                    verdict(value <= limit));
+        std::printf("%-40s %12.2f x   <= %g x: %s\n", qPrintable(ratioLabel.arg(longest).arg(base)), ratio, ratioLimit,
+                    verdict(ratio <= ratioLimit));
+    };
+    longestAgainst(g_spinMedianMs, 1000, QStringLiteral("spin at %1, median"), QStringLiteral("spin %1 / spin %2"), "ms",
+                   5.0, 1.5);
     for (const auto &[length, s] : g_importSeconds) {
         if (length != longest)
             std::printf("%-40s %12.2f s\n", qPrintable(QStringLiteral("import of %1").arg(length)), s);
     }
-    if (g_importSeconds.count(5000) && g_importSeconds.count(longest)) {
-        const double at10k = g_importSeconds[longest];
-        const double ratio = at10k / g_importSeconds[5000];
-        std::printf("%-40s %12.2f s   <= 20 s: %s\n", "import of 10000", at10k, verdict(at10k <= 20.0));
-        std::printf("%-40s %12.2f x   <= 2.2 x: %s\n", "import 10000 / import 5000", ratio, verdict(ratio <= 2.2));
-    }
+    longestAgainst(g_importSeconds, 5000, QStringLiteral("import of %1"), QStringLiteral("import %1 / import %2"), "s",
+                   20.0, 2.2);
     for (const auto &[length, s] : g_oracleSeconds) {
         std::printf("%-40s %12.2f s\n", qPrintable(QStringLiteral("straightforward import of %1").arg(length)), s);
         if (g_importSeconds.count(length)) {
@@ -276,10 +315,11 @@ void printSummary(const QString &loadBefore)
 
 } // namespace
 
-// One timed spin per iteration, enough of them for a median.
-BENCHMARK(BM_Spin)->Arg(1000)->Arg(5000)->Arg(longest)->Iterations(timedSpins)->UseManualTime()->Unit(benchmark::kMillisecond);
-// Long imports: a couple of runs each, the best one kept for the summary.
-BENCHMARK(BM_Import)->Arg(1000)->Arg(5000)->Arg(longest)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The imports first, so that the peak memory they report is the import's alone.
+// Long imports: a couple of rounds, the best time of each length kept for the summary.
+BENCHMARK(BM_Import)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One timed spin of each length per iteration, enough of them for a median.
+BENCHMARK(BM_Spin)->Iterations(timedSpins)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OracleImport)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -199,12 +199,10 @@ void KTMethodState::countGapInHistogram(int gap)
     ++m_ecartHistogram[cell];
 }
 
-void KTMethodState::recordEntry(const KTStateEntry &entry)
+void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
 {
-    const qsizetype index = m_history.size();
     if (index % checkpointStride == 0)
         m_playedCheckpoints.append(m_numbersPlayedTotal);
-    m_history.append(entry);
     m_numbersPlayedTotal += entry.numbersPlayed;
     m_wins += entry.won() ? 1 : 0;
     m_neutralSpins += entry.neutral() ? 1 : 0;
@@ -222,6 +220,12 @@ void KTMethodState::recordEntry(const KTStateEntry &entry)
     } else if (!entry.neutral()) {
         ++m_currentEcart;
     }
+}
+
+void KTMethodState::recordEntry(const KTStateEntry &entry)
+{
+    countEntry(m_history.size(), entry);
+    m_history.append(entry);
     updateWindowCounts();
 }
 
@@ -233,28 +237,8 @@ void KTMethodState::recountFromHistory()
     m_ecartHistogram.clear();
     m_playedCheckpoints.clear();
     m_recentWins.clear();
-
-    // Replays the entries into the running values without storing them again.
-    const qsizetype n = m_history.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const KTStateEntry entry = m_history.at(i);
-        if (i % checkpointStride == 0)
-            m_playedCheckpoints.append(m_numbersPlayedTotal);
-        m_numbersPlayedTotal += entry.numbersPlayed;
-        m_wins += entry.won() ? 1 : 0;
-        m_neutralSpins += entry.neutral() ? 1 : 0;
-        if (entry.won()) {
-            m_largestEcart = std::max(m_largestEcart, m_currentEcart);
-            m_closedGapsSum += m_currentEcart;
-            countGapInHistogram(m_currentEcart);
-            m_recentWins.push_back({i, entry.ecart});
-            if (m_recentWins.size() >= 2 * recentWinsKept)
-                m_recentWins.erase(m_recentWins.begin(), m_recentWins.end() - recentWinsKept);
-            m_currentEcart = 0;
-        } else if (!entry.neutral()) {
-            ++m_currentEcart;
-        }
-    }
+    for (qsizetype i = 0; i < m_history.size(); ++i)
+        countEntry(i, m_history.at(i));
     m_window = {};
     updateWindowCounts();
 }

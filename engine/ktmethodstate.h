@@ -425,7 +425,9 @@ private:
     /// while visit(index, ecart) is true.
     template<typename Visit>
     void forEachWinBackwards(qsizetype before, Visit &&visit) const;
-    /// Brings the running values up to date with an entry just appended.
+    /// Adds the entry at `index` (the newest so far) to the running values.
+    void countEntry(qsizetype index, const KTStateEntry &entry);
+    /// Appends an entry and brings the running values up to date.
     void recordEntry(const KTStateEntry &entry);
     /// Recomputes every running value from the history.
     void recountFromHistory();
