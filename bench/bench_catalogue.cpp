@@ -159,16 +159,22 @@ void BM_Spin(benchmark::State &bench)
 }
 
 // (b) Importing 1,000, 5,000 and 10,000 results with playValues into a fresh
-// game, one length after the other in every iteration; the best time of each
-// length is kept. The peak resident memory is read after the imports.
+// game, every length in every round, in ascending order in one round and
+// descending in the next, so that a drift of the machine's speed favours no
+// length; the summary takes the median round of each length. The peak resident
+// memory is read after the imports.
+constexpr int importRounds = 3;
+
 void BM_Import(benchmark::State &bench)
 {
     auto engine = makeEngine();
     resetPeakResident();
-    std::map<int, double> best;
+    std::map<int, std::vector<double>> times;
+    bool ascending = true;
     for (auto _ : bench) {
         double total = 0.0;
-        for (int length : lengths) {
+        for (size_t i = 0; i < std::size(lengths); ++i) {
+            const int length = lengths[ascending ? i : std::size(lengths) - 1 - i];
             const QList<int> results = firstResults(length);
             bench.PauseTiming();
             engine->restart(true, true).waitForFinished();
@@ -178,13 +184,14 @@ void BM_Import(benchmark::State &bench)
             engine->playValues(results).waitForFinished();
             const double elapsed = seconds(timer);
             total += elapsed;
-            best[length] = best.count(length) ? std::min(best[length], elapsed) : elapsed;
+            times[length].push_back(elapsed);
         }
+        ascending = !ascending;
         bench.SetIterationTime(total);
     }
-    for (const auto &[length, time] : best) {
-        g_importSeconds[length] = time;
-        bench.counters[QStringLiteral("best_s_%1").arg(length).toStdString()] = time;
+    for (const auto &[length, runs] : times) {
+        g_importSeconds[length] = median(runs);
+        bench.counters[QStringLiteral("median_s_%1").arg(length).toStdString()] = g_importSeconds[length];
     }
     g_peakMegabytes = peakResidentMegabytes();
     bench.counters["peak_MB"] = g_peakMegabytes;
@@ -294,9 +301,9 @@ void printSummary(const QString &loadBefore)
                    5.0, 1.5);
     for (const auto &[length, s] : g_importSeconds) {
         if (length != longest)
-            std::printf("%-40s %12.2f s\n", qPrintable(QStringLiteral("import of %1").arg(length)), s);
+            std::printf("%-40s %12.2f s\n", qPrintable(QStringLiteral("import of %1, median").arg(length)), s);
     }
-    longestAgainst(g_importSeconds, 5000, QStringLiteral("import of %1"), QStringLiteral("import %1 / import %2"), "s",
+    longestAgainst(g_importSeconds, 5000, QStringLiteral("import of %1, median"), QStringLiteral("import %1 / import %2"), "s",
                    20.0, 2.2);
     for (const auto &[length, s] : g_oracleSeconds) {
         std::printf("%-40s %12.2f s\n", qPrintable(QStringLiteral("straightforward import of %1").arg(length)), s);
@@ -316,8 +323,8 @@ void printSummary(const QString &loadBefore)
 } // namespace
 
 // The imports first, so that the peak memory they report is the import's alone.
-// Long imports: a couple of rounds, the best time of each length kept for the summary.
-BENCHMARK(BM_Import)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Long imports: a few rounds, the median of each length kept for the summary.
+BENCHMARK(BM_Import)->Iterations(importRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
 // One timed spin of each length per iteration, enough of them for a median.
 BENCHMARK(BM_Spin)->Iterations(timedSpins)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OracleImport)->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
