@@ -139,7 +139,6 @@ public:
 
     /// A copy of every entry, for callers that keep a list.
     QList<KTStateEntry> toList() const;
-    operator QList<KTStateEntry>() const { return toList(); }
 
     void append(const KTStateEntry &entry);
     /// Changes the tendance value and flags of the newest entry.

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <optional>
+#include <type_traits>
 #include <variant>
 
 namespace KT {
@@ -35,6 +38,52 @@ struct KTMethodParameter {
 
     friend bool operator==(const KTMethodParameter &, const KTMethodParameter &) = default;
 };
+
+/// A parameter value as a whole number: an int or a bool as it is, a double
+/// rounded, a text read in base 10; nothing for no value or a text that is no number.
+inline std::optional<int> parameterInt(const KTMethodParameter::Value &value)
+{
+    return std::visit(
+        [](const auto &v) -> std::optional<int> {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return std::nullopt;
+            } else if constexpr (std::is_same_v<T, QString>) {
+                bool ok = false;
+                const int parsed = v.toInt(&ok, 10);
+                return ok ? std::optional<int>(parsed) : std::nullopt;
+            } else if constexpr (std::is_same_v<T, double>) {
+                return qRound(v);
+            } else {
+                return int(v);
+            }
+        },
+        value);
+}
+
+/// An int as it is, a text read in base 10 (0 when it is no number), anything else 0.
+inline int parameterIntOrZero(const KTMethodParameter::Value &value)
+{
+    if (const int *i = std::get_if<int>(&value))
+        return *i;
+    if (const QString *text = std::get_if<QString>(&value))
+        return text->toInt(nullptr, 10);
+    return 0;
+}
+
+/// Applies the first parameter named name to field, clamped to minimum ... maximum;
+/// a parameter that holds no number leaves the field unchanged.
+inline void readIntParameter(const QList<KTMethodParameter> &parameters, const QString &name, int minimum,
+                             int maximum, int &field)
+{
+    for (const KTMethodParameter &parameter : parameters) {
+        if (parameter.name != name)
+            continue;
+        if (const std::optional<int> value = parameterInt(parameter.value))
+            field = std::clamp(*value, minimum, maximum);
+        return;
+    }
+}
 
 /// The algorithm of a method: reacts to each result and decides its next items.
 class KTMethodInterface

@@ -44,25 +44,6 @@ void appendZero(QList<int> &numbers)
 
 const QString nbMaxNumsToPlayName = QStringLiteral("NbMaxNumsToPlay");
 
-// An int as it is, a text read in base 10 (0 when it is no number), anything else 0.
-int intOrZero(const KTMethodParameter::Value &value)
-{
-    return std::visit(
-        [](const auto &v) -> int {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>) {
-                return v;
-            } else if constexpr (std::is_same_v<T, QString>) {
-                bool ok = false;
-                const int parsed = v.toInt(&ok, 10);
-                return ok ? parsed : 0;
-            } else {
-                return 0;
-            }
-        },
-        value);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -345,7 +326,7 @@ void MethodePerpetuum::setParameters(const QList<KTMethodParameter> &parameters)
 {
     for (const KTMethodParameter &parameter : parameters) {
         if (parameter.name == nbMaxNumsToPlayName)
-            setSectorSize(intOrZero(parameter.value));
+            setSectorSize(parameterIntOrZero(parameter.value));
     }
 }
 

@@ -149,40 +149,6 @@ void recordFollowerWin(const KTMethod &method, const KTMethodContext &context, i
         lastWinIndex = context.count() - 1;
 }
 
-std::optional<int> toInt(const KTMethodParameter::Value &value)
-{
-    return std::visit(
-        [](const auto &v) -> std::optional<int> {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) {
-                return std::nullopt;
-            } else if constexpr (std::is_same_v<T, QString>) {
-                bool ok = false;
-                const int parsed = v.toInt(&ok, 10);
-                return ok ? std::optional<int>(parsed) : std::nullopt;
-            } else if constexpr (std::is_same_v<T, double>) {
-                return qRound(v);
-            } else {
-                return int(v);
-            }
-        },
-        value);
-}
-
-// Applies the first entry named name, clamped to its range; an entry that holds no
-// number leaves the field unchanged.
-void readIntParameter(const QList<KTMethodParameter> &parameters, const QString &name, int minimum, int maximum,
-                      int &field)
-{
-    for (const KTMethodParameter &parameter : parameters) {
-        if (parameter.name != name)
-            continue;
-        if (const std::optional<int> value = toInt(parameter.value))
-            field = std::clamp(*value, minimum, maximum);
-        return;
-    }
-}
-
 const QString nbPlaysName = QStringLiteral("NbPlays");
 const QString nbVoisinsName = QStringLiteral("NbVoisins");
 constexpr int parameterMinimum = 1;

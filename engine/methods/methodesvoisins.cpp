@@ -17,23 +17,6 @@ int newestResult(const KTMethodContext &context)
     return context.count() >= 1 ? context.valueAt(context.count() - 1) : -1;
 }
 
-// An int as given, a text read as a decimal integer (0 when it is none), anything else 0.
-int intFromValue(const KTMethodParameter::Value &value)
-{
-    return std::visit(
-        [](const auto &v) -> int {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>) {
-                return v;
-            } else if constexpr (std::is_same_v<T, QString>) {
-                return v.toInt(nullptr, 10); // 0 when the text is no number
-            } else {
-                return 0;
-            }
-        },
-        value);
-}
-
 void appendAbsent(QList<int> &list, int number)
 {
     if (!list.contains(number))
@@ -250,7 +233,7 @@ void MethodeVoisinX::setParameters(const QList<KTMethodParameter> &parameters)
 {
     for (const KTMethodParameter &parameter : parameters) {
         if (parameter.name == nbVoisinsName)
-            m_x = intFromValue(parameter.value);
+            m_x = parameterIntOrZero(parameter.value);
     }
 }
 
@@ -399,7 +382,7 @@ void MethodeTop::setParameters(const QList<KTMethodParameter> &parameters)
 {
     for (const KTMethodParameter &parameter : parameters) {
         if (parameter.name == nbMaxNumsToPlayName)
-            setSectorSize(intFromValue(parameter.value));
+            setSectorSize(parameterIntOrZero(parameter.value));
     }
 }
 
@@ -484,9 +467,9 @@ void MethodeTriplette::setParameters(const QList<KTMethodParameter> &parameters)
 {
     for (const KTMethodParameter &parameter : parameters) {
         if (parameter.name == nbMaxNumsToPlayName)
-            m_nbMaxNumsToPlay = intFromValue(parameter.value);
+            m_nbMaxNumsToPlay = parameterIntOrZero(parameter.value);
         else if (parameter.name == nbVoisinsName)
-            m_nbVoisins = intFromValue(parameter.value);
+            m_nbVoisins = parameterIntOrZero(parameter.value);
     }
 }
 

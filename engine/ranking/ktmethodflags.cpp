@@ -32,7 +32,7 @@ bool newestIsUp(const KTMethodState &state)
 // a win, so it is skipped like a loss and ends a run like one.
 bool double0Confirmed(const KTMethodState &state)
 {
-    const QList<KTStateEntry> &history = state.history();
+    const KTStateHistory &history = state.history();
     qsizetype i = history.size() - 1;
     int skipped = 0;
     while (i >= 0 && !history[i].won()) {
@@ -89,7 +89,7 @@ int listFlags(const KTMethodState &state)
 int detectionFlags(const KTMethodState &state)
 {
     const unsigned mask = state.signalMask();
-    const QList<KTStateEntry> &history = state.history();
+    const KTStateHistory &history = state.history();
     int flags = 0;
     if (mask & KTMethodState::SignalEcartMax) {
         const int largest = state.largestEcart();

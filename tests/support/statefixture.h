@@ -128,7 +128,7 @@ struct Observed {
     double ecartMoyen, shortEcartMoyen, score;
 
     explicit Observed(const KTMethodState &s)
-        : history(s.history())
+        : history(s.history().toList())
         , histogram(s.ecartHistogram())
         , dominants(s.dominantEcarts())
         , shortEcarts(s.shortTermEcarts())

@@ -215,7 +215,7 @@ private slots:
         const auto state = gapAtMaximum(true);
         QCOMPARE(KTScores::shortTermWins(*state), 3);
         // Every entry from the newest down to the newest win trends up.
-        const QList<KTStateEntry> &history = state->history();
+        const KTStateHistory &history = state->history();
         for (qsizetype i = history.size() - 1; i >= 7; --i)
             QVERIFY(state->tendanceOf(history[i].tendanceValue) == KTTendance::up);
         // Walked wins: gaps 0, 0 (newest two) and 5: 2 x 100; w ends at 0, so no bonus.
