@@ -1,5 +1,6 @@
 #include "ktbetitem.h"
 #include "methodescs.h"
+#include "methodfixture.h"
 #include "statefixture.h"
 
 #include <QTest>
@@ -8,11 +9,10 @@
 #include <memory>
 
 using namespace KT;
+using namespace KT::Testing;
 
 namespace {
 
-using Items = QList<KTBetItemID>;
-using Factory = std::function<std::unique_ptr<KTMethod>(const QString &)>;
 
 constexpr auto R = KTBetItemID::CS_R;
 constexpr auto N = KTBetItemID::CS_N;

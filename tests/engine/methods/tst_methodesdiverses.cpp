@@ -1,5 +1,6 @@
 #include "ktbetitem.h"
 #include "methodesdiverses.h"
+#include "methodfixture.h"
 #include "statefixture.h"
 
 #include <QRandomGenerator>
@@ -10,22 +11,15 @@
 #include <memory>
 
 using namespace KT;
+using namespace KT::Testing;
 
 namespace {
 
-using Items = QList<KTBetItemID>;
-using Factory = std::function<std::unique_ptr<KTMethod>(const QString &)>;
 
 struct CatalogueRow {
     QString name;
     Factory make;
 };
-
-template<typename T, typename... Args>
-Factory factory(Args... args)
-{
-    return [=](const QString &name) { return std::make_unique<T>(name, args...); };
-}
 
 // Every class of the family under its display name, with the catalogue's arguments.
 const QList<CatalogueRow> &catalogue()
@@ -52,22 +46,6 @@ std::unique_ptr<KTMethod> makeMethod(const QString &name)
     qFatal("unknown method %s", qPrintable(name));
 }
 
-Items straight(const QList<int> &numbers)
-{
-    Items items;
-    for (int n : numbers)
-        items.append(KTBetItemID(n));
-    return items;
-}
-
-QList<int> range(int first, int last)
-{
-    QList<int> numbers;
-    for (int n = first; n <= last; ++n)
-        numbers.append(n);
-    return numbers;
-}
-
 /// A method wrapped in its state, fed results one by one as the engine does live.
 struct Played {
     explicit Played(const QString &name, bool addZero = false)
@@ -81,22 +59,6 @@ struct Played {
     KTMethodState state;
     Testing::StateDriver driver;
 };
-
-KTMethodParameter::Value toValue(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-        return v.toInt();
-    case QMetaType::Double:
-        return v.toDouble();
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::QString:
-        return v.toString();
-    default:
-        return std::monostate{};
-    }
-}
 
 // 24 results: 7 three times, 11 twice (last at index 22), 4 twice (last at 20), the rest once.
 QList<int> perpetuumHistory()

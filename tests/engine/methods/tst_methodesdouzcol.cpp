@@ -1,6 +1,7 @@
 #include "ktbetitem.h"
 #include "methodescs.h"
 #include "methodesdouzcol.h"
+#include "methodfixture.h"
 #include "statefixture.h"
 
 #include <QRandomGenerator>
@@ -11,23 +12,16 @@
 #include <memory>
 
 using namespace KT;
+using namespace KT::Testing;
 
 namespace {
 
-using Items = QList<KTBetItemID>;
-using Factory = std::function<std::unique_ptr<KTMethod>(const QString &)>;
 
 struct CatalogueRow {
     QString name;
     Factory make;
     bool baccarat = false;
 };
-
-template<typename T, typename... Args>
-Factory factory(Args... args)
-{
-    return [=](const QString &name) { return std::make_unique<T>(name, args...); };
-}
 
 // Every class of the two families, under its display name (plus a few argument
 // variants the catalogue does not use), as the catalogue builds them.
@@ -102,22 +96,6 @@ QString describe(const Items &items)
     return u'[' + names.join(u',') + u']';
 }
 
-Items straight(const QList<int> &numbers)
-{
-    Items items;
-    for (int n : numbers)
-        items.append(KTBetItemID(n));
-    return items;
-}
-
-QList<int> range(int first, int last)
-{
-    QList<int> numbers;
-    for (int n = first; n <= last; ++n)
-        numbers.append(n);
-    return numbers;
-}
-
 /// A method wrapped in its state, fed results one by one as the engine does live.
 struct Played {
     explicit Played(const QString &name, bool addZero = false)
@@ -164,22 +142,6 @@ QList<int> tenStartingWith(int first)
 QList<int> lawOfThirdHistory()
 {
     return range(0, 30) + QList<int>{1, 1, 2, 2, 2, 3};
-}
-
-KTMethodParameter::Value toValue(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-        return v.toInt();
-    case QMetaType::Double:
-        return v.toDouble();
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::QString:
-        return v.toString();
-    default:
-        return std::monostate{};
-    }
 }
 
 constexpr auto CL1 = KTBetItemID::CL1;

@@ -1,6 +1,7 @@
 #include "ktbetitem.h"
 #include "ktwheel.h"
 #include "methodesomega.h"
+#include "methodfixture.h"
 #include "statefixture.h"
 
 #include <QRandomGenerator>
@@ -12,22 +13,15 @@
 #include <memory>
 
 using namespace KT;
+using namespace KT::Testing;
 
 namespace {
 
-using Items = QList<KTBetItemID>;
-using Factory = std::function<std::unique_ptr<KTMethod>(const QString &)>;
 
 struct CatalogueRow {
     QString name;
     Factory make;
 };
-
-template<typename T, typename... Args>
-Factory factory(Args... args)
-{
-    return [=](const QString &name) { return std::make_unique<T>(name, args...); };
-}
 
 // Every class of the family under its display name, with the catalogue's arguments.
 const QList<CatalogueRow> &catalogue()
@@ -49,14 +43,6 @@ std::unique_ptr<KTMethod> makeMethod(const QString &name)
             return row.make(name);
     }
     qFatal("unknown method %s", qPrintable(name));
-}
-
-Items straight(const QList<int> &numbers)
-{
-    Items items;
-    for (int n : numbers)
-        items.append(KTBetItemID(n));
-    return items;
 }
 
 /// A method wrapped in its state, fed results one by one as the engine does live.
@@ -81,22 +67,6 @@ struct Played {
     KTMethodState state;
     Testing::StateDriver driver;
 };
-
-KTMethodParameter::Value toValue(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-        return v.toInt();
-    case QMetaType::Double:
-        return v.toDouble();
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::QString:
-        return v.toString();
-    default:
-        return std::monostate{};
-    }
-}
 
 KTMethodParameter entry(const QString &name, const KTMethodParameter::Value &value)
 {

@@ -2,6 +2,7 @@
 #include "ktwheel.h"
 #include "methodegp.h"
 #include "methodessecteurs.h"
+#include "methodfixture.h"
 #include "statefixture.h"
 
 #include <QFile>
@@ -16,22 +17,15 @@
 #include <numeric>
 
 using namespace KT;
+using namespace KT::Testing;
 
 namespace {
 
-using Items = QList<KTBetItemID>;
-using Factory = std::function<std::unique_ptr<KTMethod>(const QString &)>;
 
 struct CatalogueRow {
     QString name;
     Factory make;
 };
-
-template<typename T, typename... Args>
-Factory factory(Args... args)
-{
-    return [=](const QString &name) { return std::make_unique<T>(name, args...); };
-}
 
 const QString &builtInSeriesText()
 {
@@ -86,14 +80,6 @@ std::unique_ptr<KTMethod> makeMethod(const QString &name)
             return row.make(name);
     }
     qFatal("unknown method %s", qPrintable(name));
-}
-
-Items straight(const QList<int> &numbers)
-{
-    Items items;
-    for (int n : numbers)
-        items.append(KTBetItemID(n));
-    return items;
 }
 
 /// A method wrapped in its state, fed results one by one as the engine does live.

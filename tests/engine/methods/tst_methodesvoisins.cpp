@@ -1,6 +1,7 @@
 #include "ktbetitem.h"
 #include "ktwheel.h"
 #include "methodesvoisins.h"
+#include "methodfixture.h"
 #include "statefixture.h"
 
 #include <QRandomGenerator>
@@ -13,22 +14,16 @@
 #include <memory>
 
 using namespace KT;
+using namespace KT::Testing;
 
 namespace {
 
 using Numbers = QList<int>;
-using Factory = std::function<std::unique_ptr<KTMethod>(const QString &)>;
 
 struct CatalogueRow {
     QString name;
     Factory make;
 };
-
-template<typename T, typename... Args>
-Factory factory(Args... args)
-{
-    return [=](const QString &name) { return std::make_unique<T>(name, args...); };
-}
 
 // The rows of the catalogue served by these classes, under their display names, with
 // their constructor arguments.
@@ -59,22 +54,6 @@ std::unique_ptr<KTMethod> makeMethod(const QString &name)
             return row.make(name);
     }
     qFatal("unknown method %s", qPrintable(name));
-}
-
-QList<KTBetItemID> straight(const Numbers &numbers)
-{
-    QList<KTBetItemID> items;
-    for (int n : numbers)
-        items.append(KTBetItemID(n));
-    return items;
-}
-
-Numbers range(int first, int last)
-{
-    Numbers numbers;
-    for (int n = first; n <= last; ++n)
-        numbers.append(n);
-    return numbers;
 }
 
 Numbers descending(int first, int last)
@@ -109,22 +88,6 @@ struct Played {
     KTMethodState state;
     Testing::StateDriver driver;
 };
-
-KTMethodParameter::Value toValue(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-        return v.toInt();
-    case QMetaType::Double:
-        return v.toDouble();
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::QString:
-        return v.toString();
-    default:
-        return std::monostate{};
-    }
-}
 
 // The numbers left and right of n on the layout (same street), and above and below it
 // (same column), for 1 <= n <= 36.
