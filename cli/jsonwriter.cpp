@@ -60,6 +60,11 @@ JsonObject &JsonObject::add(QStringView key, int value)
     return addRaw(key, QByteArray::number(value));
 }
 
+JsonObject &JsonObject::add(QStringView key, qint64 value)
+{
+    return addRaw(key, QByteArray::number(value));
+}
+
 JsonObject &JsonObject::add(QStringView key, double value)
 {
     return addRaw(key, jsonNumber(value));

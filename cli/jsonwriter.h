@@ -16,6 +16,7 @@ class JsonObject
 {
 public:
     JsonObject &add(QStringView key, int value);
+    JsonObject &add(QStringView key, qint64 value);
     /// A value that is not a finite number is written as null.
     JsonObject &add(QStringView key, double value);
     JsonObject &add(QStringView key, std::optional<double> value);

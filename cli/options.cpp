@@ -19,6 +19,14 @@ std::optional<int> wholeNumber(const QString &text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// An amount of cents: a whole number in 64 bits.
+std::optional<KTMoney> cents(const QString &text)
+{
+    bool ok = false;
+    const KTMoney value = text.toLongLong(&ok, 10);
+    return ok ? std::optional<KTMoney>(value) : std::nullopt;
+}
+
 // "TYPE=VALUE" with TYPE one of the bet types of optionBetTypes().
 bool splitTypedValue(const QString &text, KTMethodType *type, QString *value)
 {
@@ -122,9 +130,9 @@ ParsedReplay parseReplayArguments(const QStringList &arguments)
     options.activate = parser.values(activate);
     options.visibleOnly = parser.isSet(visibleOnly);
     options.diff0 = parser.isSet(diff0);
-    options.userMethods = parser.value(userMethods);
+    options.userMethods = parser.values(userMethods);
     options.trace = parser.value(trace);
-    if (parser.isSet(userMethods) && options.userMethods.isEmpty())
+    if (options.userMethods.contains(QString()))
         return fail(QStringLiteral("--user-methods needs a file name"));
     if (parser.isSet(trace) && options.trace.isEmpty())
         return fail(QStringLiteral("--trace needs a file name"));
@@ -162,7 +170,7 @@ ParsedReplay parseReplayArguments(const QStringList &arguments)
 
     if (parser.isSet(sort)) {
         const std::optional<int> value = wholeNumber(parser.value(sort));
-        if (!value || !createMethodSort(*value))
+        if (!value || !sortTypeInfo(*value))
             return fail(QStringLiteral("--sort expects a sort type (-1 to 21), not '%1'").arg(parser.value(sort)));
         options.sort = *value;
     }
@@ -177,9 +185,9 @@ ParsedReplay parseReplayArguments(const QStringList &arguments)
     }
     for (const QString &text : parser.values(jeton)) {
         KTMethodType type = KTMethodType::none;
-        QString cents;
-        const bool typed = splitTypedValue(text, &type, &cents);
-        const std::optional<int> value = typed ? wholeNumber(cents) : std::nullopt;
+        QString amount;
+        const bool typed = splitTypedValue(text, &type, &amount);
+        const std::optional<KTMoney> value = typed ? cents(amount) : std::nullopt;
         if (!value || *value <= 0)
             return fail(QStringLiteral("--jeton expects TYPE=CENTS with TYPE one of %1 and a positive whole "
                                        "number of cents, not '%2'")
@@ -188,10 +196,10 @@ ParsedReplay parseReplayArguments(const QStringList &arguments)
     }
 
     const auto amount = [&](const QCommandLineOption &option, bool allowNegative,
-                            std::optional<int> *target) -> bool {
+                            std::optional<KTMoney> *target) -> bool {
         if (!parser.isSet(option))
             return true;
-        const std::optional<int> value = wholeNumber(parser.value(option));
+        const std::optional<KTMoney> value = cents(parser.value(option));
         if (!value || (!allowNegative && *value < 0))
             return false;
         *target = *value;
@@ -202,7 +210,7 @@ ParsedReplay parseReplayArguments(const QStringList &arguments)
     if (!amount(takeProfit, false, &options.takeProfit))
         return fail(QStringLiteral("--take-profit expects a whole number of cents, not '%1'")
                         .arg(parser.value(takeProfit)));
-    if (!amount(stopLoss, true, &options.stopLoss) || options.stopLoss == std::numeric_limits<int>::min())
+    if (!amount(stopLoss, true, &options.stopLoss) || options.stopLoss == std::numeric_limits<KTMoney>::min())
         return fail(QStringLiteral("--stop-loss expects a whole number of cents, not '%1'").arg(parser.value(stopLoss)));
     if (options.stopLoss)
         options.stopLoss = -std::abs(*options.stopLoss); // a loss limit, whichever sign it was written with

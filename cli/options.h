@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ktenums.h"
+#include "ktfinancial.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,7 @@ namespace KT::Cli {
 /// Exit statuses of the program.
 enum ExitStatus : int {
     ExitOk = 0,
-    ExitUnreadable = 1, // a file that cannot be read (or, for the trace, written)
+    ExitUnreadable = 1, // a file that cannot be read, or an output that cannot be written
     ExitUsage = 2,      // a malformed command line or a name the engine does not know
 };
 
@@ -27,18 +28,20 @@ struct ReplayOptions {
     QStringList activate;                              // exact method names, in the order given
     PlayMode mode = PlayMode::pro;
     QList<std::pair<KTMethodType, QString>> montantes; // type and progression name
-    QList<std::pair<KTMethodType, int>> jetons;        // type and chip value in cents
-    std::optional<int> capital;
-    std::optional<int> stopLoss;                       // stored as the engine keeps it: a negative profit
-    std::optional<int> takeProfit;
+    QList<std::pair<KTMethodType, KTMoney>> jetons;    // type and chip value in cents
+    std::optional<KTMoney> capital;
+    std::optional<KTMoney> stopLoss;                   // stored as the engine keeps it: a negative profit
+    std::optional<KTMoney> takeProfit;
     bool diff0 = false;                                // net opposite even chances
     QStringList signalSwitches;                        // engine configuration switches to turn on
-    QString userMethods;
+    QStringList userMethods;                           // methods files, read in this order
     int sort = 2;
     bool visibleOnly = false;
     OutputFormat format = OutputFormat::json;
-    QString trace;
+    QString trace;                                     // "-" for standard output
     QString input;                                     // empty or "-" for standard input
+
+    bool traceToStandardOutput() const { return trace == QLatin1String("-"); }
 };
 
 struct ParsedReplay {

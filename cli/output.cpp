@@ -101,12 +101,12 @@ QByteArray linedArray(const QList<QByteArray> &elements)
 }
 
 // Hundredths of the currency unit as units with two decimals.
-QString money(int cents)
+QString money(KTMoney cents)
 {
-    const qint64 value = cents;
-    const qint64 magnitude = value < 0 ? -value : value;
+    // Unsigned, so that the most negative amount has a magnitude too.
+    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
     return QStringLiteral("%1%2.%3")
-        .arg(value < 0 ? QStringLiteral("-") : QString())
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
         .arg(magnitude / 100)
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
@@ -179,6 +179,8 @@ QByteArray formatJson(const ReplayReport &report)
         {QStringLiteral("game"), jsonString(gameName(report))},
         {QStringLiteral("results"), QByteArray::number(report.results)},
         {QStringLiteral("skipped"), QByteArray::number(report.skipped)},
+        {QStringLiteral("truncatedAt"), report.truncatedAt ? QByteArray::number(*report.truncatedAt) : "null"},
+        {QStringLiteral("refused"), QByteArray::number(report.refused)},
         {QStringLiteral("engineConfig"), engineConfigJson(report.engineConfig).text()},
         {QStringLiteral("money"), moneyJson(report.financial, report.stats).text()},
         {QStringLiteral("itemsToPlay"), linedArray(items)},

@@ -11,6 +11,7 @@
 #include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <functional>
@@ -24,23 +25,6 @@ QString keyName(int value)
 {
     const char *key = QMetaEnum::fromType<Enum>().valueToKey(value);
     return key ? QString::fromLatin1(key) : QString::number(value);
-}
-
-// The display name of a sort type, from the names the screens list.
-std::optional<QString> sortDisplayName(int type)
-{
-    const QStringList &names = sortTypeNames();
-    // The list follows the sort types 0 ... 16, then 21 before 17.
-    int index = -1;
-    if (type >= 0 && type <= 16)
-        index = type;
-    else if (type == int(KTMethodSortType::ScoreTendanceJaune))
-        index = 17;
-    else if (type == int(KTMethodSortType::ScoreRatioCt))
-        index = 18;
-    if (index < 0 || index >= names.size())
-        return std::nullopt;
-    return names[index];
 }
 
 // A stable merge sort that needs nothing of the order but its answers: it never
@@ -136,11 +120,8 @@ bool Replay::prepare(QString *error, int *status)
     m_engine->setConcurrent(true);
     m_engine->reloadMethods();
 
-    if (!m_options.userMethods.isEmpty()) {
-        // The engine reads a file: URL or a path; a directory opens but holds no methods.
-        if (QFileInfo(m_options.userMethods).isDir() || !m_engine->loadUserMethods(m_options.userMethods))
-            return fail(ExitUnreadable, QStringLiteral("cannot read the methods file %1").arg(m_options.userMethods));
-    }
+    if (!loadUserMethods(error))
+        return fail(ExitUnreadable, *error);
 
     KTFinancial financial = m_engine->financial();
     if (m_options.capital)
@@ -156,10 +137,8 @@ bool Replay::prepare(QString *error, int *status)
     }
     m_engine->setFinancial(financial);
 
-    for (const auto &[type, name] : m_options.montantes) {
-        if (!m_engine->selectMontanteByName(int(type), name))
-            return fail(ExitUsage, QStringLiteral("no progression named '%1' for %2").arg(name, betTypeName(type)));
-    }
+    if (!selectMontantes(error))
+        return fail(ExitUsage, *error);
 
     KTEngineConfig config = m_engine->engineConfig();
     config.setPlayQuick(m_options.mode == PlayMode::quick);
@@ -176,24 +155,13 @@ bool Replay::prepare(QString *error, int *status)
     config.signalScores = on.contains(QLatin1String("signalScores"));
     m_engine->setEngineConfig(config);
 
-    const QList<KTMethodState *> states = m_engine->methodStates();
-    for (const QString &name : std::as_const(m_options.activate)) {
-        bool found = false;
-        for (const KTMethodState *state : states) {
-            const KTMethod *method = state->method();
-            if (method->name() != name)
-                continue;
-            found = true;
-            m_engine->setMethodActive(method->methodId(), true);
-            // Split mode plays the methods in split view; the engine keeps at most two there.
-            if (m_options.mode == PlayMode::split)
-                m_engine->setMethodVisibility(method->methodId(), KTMethodState::VisibleSplit, true);
-        }
-        if (!found)
-            return fail(ExitUsage, QStringLiteral("no method named '%1'").arg(name));
-    }
+    if (!activateMethods(error))
+        return fail(ExitUsage, *error);
 
-    if (!m_options.trace.isEmpty()) {
+    if (m_options.traceToStandardOutput()) {
+        if (!m_trace.open(stdout, QIODevice::WriteOnly))
+            return fail(ExitUnreadable, QStringLiteral("cannot write the trace to standard output"));
+    } else if (!m_options.trace.isEmpty()) {
         m_trace.setFileName(m_options.trace);
         if (!m_trace.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return fail(ExitUnreadable,
@@ -205,12 +173,105 @@ bool Replay::prepare(QString *error, int *status)
     return true;
 }
 
-void Replay::play(const QList<int> &results, bool showProgress)
+bool Replay::loadUserMethods(QString *error)
 {
-    if (m_trace.isOpen()) {
-        playTraced(results, showProgress);
-        return;
+    for (const QString &file : std::as_const(m_options.userMethods)) {
+        KTUserMethodsReport read;
+        // The engine reads a file: URL or a path; a directory opens but holds no methods.
+        if (QFileInfo(file).isDir() || !m_engine->loadUserMethods(file, false, true, &read)) {
+            *error = QStringLiteral("cannot read the methods file %1").arg(file);
+            return false;
+        }
+        if (read.dropped > 0)
+            m_warnings << QStringLiteral("%1: skipped %2 line(s) that are not a method (name:1,2,3)")
+                              .arg(file)
+                              .arg(read.dropped);
+        if (read.refused > 0)
+            m_warnings << QStringLiteral("%1: refused %2 method(s) naming an unknown bet item or a built-in "
+                                         "method's name")
+                              .arg(file)
+                              .arg(read.refused);
+        if (read.removedByEmptyName > 0)
+            m_warnings << QStringLiteral("%1: a line with an empty name removed the %2 method(s) read before it")
+                              .arg(file)
+                              .arg(read.removedByEmptyName);
     }
+    return true;
+}
+
+bool Replay::selectMontantes(QString *error)
+{
+    for (const auto &[type, name] : m_options.montantes) {
+        const QStringList names = m_engine->montanteNames(int(type));
+        // The exact name, else the one name that matches ignoring case.
+        QString chosen = names.contains(name) ? name : QString();
+        if (chosen.isEmpty()) {
+            const QStringList close = names.filter(QRegularExpression(
+                QStringLiteral("^%1$").arg(QRegularExpression::escape(name)), QRegularExpression::CaseInsensitiveOption));
+            if (close.size() == 1)
+                chosen = close.first();
+        }
+        if (chosen.isEmpty() || !m_engine->selectMontanteByName(int(type), chosen)) {
+            *error = QStringLiteral("no progression named '%1' for %2 (one of: %3)")
+                         .arg(name, betTypeName(type), names.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Replay::activateMethods(QString *error)
+{
+    const QList<KTMethodState *> states = m_engine->methodStates();
+    for (const QString &name : std::as_const(m_options.activate)) {
+        bool found = false;
+        for (KTMethodState *state : states) {
+            const KTMethod *method = state->method();
+            if (method->name() != name)
+                continue;
+            found = true;
+            m_engine->setMethodActive(method->methodId(), true);
+            // Split mode plays the methods in split view; the engine keeps at most two there.
+            if (m_options.mode == PlayMode::split) {
+                m_engine->setMethodVisibility(method->methodId(), KTMethodState::VisibleSplit, true);
+                continue;
+            }
+            // Pro mode plays the methods of the method list, quick mode those of the quick list.
+            unsigned mask = 0;
+            {
+                QMutexLocker locker(&method->mutex());
+                mask = state->visibilityMask();
+            }
+            const bool pro = mask & KTMethodState::VisiblePro;
+            const bool quick = mask & KTMethodState::VisibleQuick;
+            const bool plays = m_options.mode == PlayMode::pro ? pro : quick;
+            // The favourites are played whatever the mode.
+            if (!plays && method->name() != QLatin1String("Favoris")) {
+                QStringList modes;
+                if (pro)
+                    modes << QStringLiteral("pro");
+                if (quick)
+                    modes << QStringLiteral("quick");
+                modes << QStringLiteral("split");
+                m_warnings << QStringLiteral("--activate '%1': %2 mode never plays this method, it is staked at 0; "
+                                             "it plays in %3 mode")
+                                  .arg(name, m_options.mode == PlayMode::pro ? QStringLiteral("pro")
+                                                                             : QStringLiteral("quick"),
+                                       modes.join(QStringLiteral(" or ")));
+            }
+        }
+        if (!found) {
+            *error = QStringLiteral("no method named '%1'").arg(name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Replay::play(const QList<int> &results, bool showProgress)
+{
+    if (m_trace.isOpen())
+        return playTraced(results, showProgress);
     const qsizetype before = m_engine->playedValues().size();
     QFuture<void> future = m_engine->playValues(results);
     if (showProgress) {
@@ -226,15 +287,17 @@ void Replay::play(const QList<int> &results, bool showProgress)
     }
     future.waitForFinished();
     m_refused = int(results.size() - (m_engine->playedValues().size() - before));
+    return true;
 }
 
-void Replay::playTraced(const QList<int> &results, bool showProgress)
+bool Replay::playTraced(const QList<int> &results, bool showProgress)
 {
     std::optional<ProgressBar> bar;
     if (showProgress)
         bar.emplace(results.size());
     QList<KTItemToPlay> items = m_engine->itemsToPlay();
-    int mise = m_engine->financial().mise;
+    KTMoney mise = m_engine->financial().mise;
+    bool written = true;
     qsizetype played = m_engine->playedValues().size();
     for (qsizetype i = 0; i < results.size(); ++i) {
         m_engine->playValue(results[i]).waitForFinished();
@@ -249,16 +312,24 @@ void Replay::playTraced(const QList<int> &results, bool showProgress)
                                         .add(u"value", results[i])
                                         .add(u"capital", financial.capital)
                                         .add(u"mise", mise)
-                                        .add(u"profit", financial.capital - financial.capitalOrigine)
+                                        .add(u"profit", moneyDifference(financial.capital, financial.capitalOrigine))
                                         .add(u"items", itemsJson(items));
-            m_trace.write(line.text() + '\n');
+            const QByteArray text = line.text() + '\n';
+            written = written && m_trace.write(text) == text.size();
             items = m_engine->itemsToPlay();
             mise = financial.mise;
         }
         if (bar)
             bar->update(i + 1);
     }
+    written = written && m_trace.flush();
+    if (!written) {
+        const QString where = m_options.traceToStandardOutput() ? QStringLiteral("to standard output")
+                                                                : m_options.trace;
+        m_traceError = QStringLiteral("cannot write the trace %1: %2").arg(where, m_trace.errorString());
+    }
     m_trace.close();
+    return written;
 }
 
 QList<KTMethodState *> Replay::listedStates() const
@@ -274,8 +345,8 @@ QList<KTMethodState *> Replay::listedStates() const
         if (sort->accept(state))
             states.append(state);
     }
-    // The lists show the score orders descending and the others ascending.
-    const bool descending = dynamic_cast<const KTMethodSortByScore *>(sort.get()) != nullptr;
+    // Each sort type says which way the lists sort it.
+    const bool descending = sortTypeInfo(m_options.sort)->descending;
     mergeSort(states, [&](KTMethodState *a, KTMethodState *b) {
         const int order = sort->compare(a, b);
         return descending ? order > 0 : order < 0;
@@ -283,19 +354,22 @@ QList<KTMethodState *> Replay::listedStates() const
     return states;
 }
 
-ReplayReport Replay::report(int skipped) const
+ReplayReport Replay::report(int skipped, std::optional<int> truncatedAt) const
 {
     ReplayReport report;
     report.baccarat = m_engine->isBaccarat();
     report.results = int(m_engine->playedValues().size());
     report.skipped = skipped;
+    report.truncatedAt = truncatedAt;
+    report.refused = m_refused;
     report.engineConfig = m_engine->engineConfig();
     report.financial = m_engine->financial();
     report.stats = m_engine->financialStats();
     report.itemsToPlay = m_engine->itemsToPlay();
     report.notifications = m_engine->notifications();
     report.sortType = m_options.sort;
-    report.sortName = sortDisplayName(m_options.sort);
+    if (const char *name = sortTypeInfo(m_options.sort)->name)
+        report.sortName = QString::fromUtf8(name);
 
     const std::unique_ptr<KTMethodFilter> sort = createMethodSort(m_options.sort);
     const auto *scoreSort = dynamic_cast<const KTMethodSortByScore *>(sort.get());

@@ -51,6 +51,8 @@ struct ReplayReport {
     bool baccarat = false;
     int results = 0;
     int skipped = 0;
+    std::optional<int> truncatedAt; // the history was cut after this many results
+    int refused = 0;                // results the engine refused
     KTEngineConfig engineConfig;
     KTFinancial financial;
     KTFinancialStats stats;
@@ -79,23 +81,34 @@ public:
     /// Builds the catalogue, imports the player's methods, applies the money
     /// settings, progressions, play mode and activations, and opens the trace.
     /// On failure: false, a message naming the problem and the exit status.
+    /// What deserves a word without stopping the run is kept in warnings().
     bool prepare(QString *error, int *status);
 
     /// Plays the results in order; a progress bar goes to standard error when asked.
-    void play(const QList<int> &results, bool showProgress);
+    /// False when the trace could not be written (the reason in traceError()).
+    bool play(const QList<int> &results, bool showProgress);
+
+    const QStringList &warnings() const { return m_warnings; }
+    QString traceError() const { return m_traceError; }
+
 
     /// Results the engine refused (its money limit), counted by the last play.
     int refused() const { return m_refused; }
 
-    ReplayReport report(int skipped) const;
+    ReplayReport report(int skipped, std::optional<int> truncatedAt) const;
 
 private:
-    void playTraced(const QList<int> &results, bool showProgress);
+    bool playTraced(const QList<int> &results, bool showProgress);
+    bool loadUserMethods(QString *error);
+    bool selectMontantes(QString *error);
+    bool activateMethods(QString *error);
     QList<KTMethodState *> listedStates() const;
 
     ReplayOptions m_options;
     std::unique_ptr<KTEngine> m_engine;
     QFile m_trace;
+    QString m_traceError;
+    QStringList m_warnings;
     int m_refused = 0;
 };
 

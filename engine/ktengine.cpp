@@ -61,12 +61,13 @@ bool activeState(const KTMethodState *state)
     return lockedRead(state, [](const KTMethodState &s) { return s.active(); });
 }
 
-int64_t saturatedProduct(int64_t a, int64_t b)
+// The display names of the methods the engine treats apart.
+const QLatin1String favouritesName("Favoris");
+const QLatin1String autoTopName("AUTO Top");
+
+bool isReservedMethodName(const QString &name)
 {
-    int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product))
-        return product;
-    return ((a < 0) != (b < 0)) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return name == favouritesName || name == autoTopName;
 }
 
 // A result is neutral for a state when zeros are neutral and its method does not cover 0.
@@ -90,7 +91,7 @@ struct KTEngine::Private {
     }
 
     KTGameSnapshot snapshot(const QList<int> &results) const { return {results, states}; }
-    QList<KTItemToPlay> collectItems(int result, bool resetProgressions);
+    QList<KTItemToPlay> collectItems(int result);
     void recomputeItemsToPlay(const QList<int> &results);
     void recomputeFavourites(const QList<int> &results);
     void settleSpin(int result);
@@ -106,6 +107,7 @@ struct KTEngine::Private {
     KTMontanteRegistry montantes;
     QList<KTNotification> notifications;
     QString profilePath;
+    QString keepMontantesFile; // a player's file that could not be read nor moved aside
     std::unique_ptr<QSettings> settings;
     std::function<void(QSettings *)> settingsListener;
     mutable QMutex mutex;
@@ -121,7 +123,7 @@ struct KTEngine::Private {
 // ---------------------------------------------------------------------------
 // Items to play and money (engine mutex held)
 
-QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgressions)
+QList<KTItemToPlay> KTEngine::Private::collectItems(int result)
 {
     if (suspended)
         result = -1;
@@ -170,15 +172,24 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
         if (state->addZero() && !items.isEmpty() && !items.contains(KTBetItemID::N0))
             items.append(KTBetItemID::N0);
 
+        // An even-money progression kept per method stakes the method once a spin
+        // and learns once: won when the result falls on one of its even chances.
+        int64_t perMethodStake = 1;
+        bool perMethodPlayed = false;
+        bool perMethodWon = false;
+        bool perMethodSettled = false;
         for (KTBetItemID id : std::as_const(items)) {
             const KTBetItem *item = findBetItemIfKnown(id);
             if (!item)
                 continue;
             int64_t u = 1;
             if (item->type == KTMethodType::cs && csPerMethod) {
-                u = csMontante->nextStake(1, method);
-                if (settling && !neutralFor(*state, result) && !pushedBy(baccarat, id, result))
-                    csMontante->recordResult(int(u), item->numbers.contains(result), 1, method);
+                if (!perMethodPlayed)
+                    perMethodStake = csMontante->nextStake(1, method);
+                perMethodPlayed = true;
+                u = perMethodStake;
+                perMethodWon = perMethodWon || item->numbers.contains(result);
+                perMethodSettled = perMethodSettled || !pushedBy(baccarat, id, result);
             }
             const auto [entry, added] = units.try_emplace(id, u);
             if (!added) {
@@ -191,6 +202,8 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
             group.won = group.won || (settling && item->numbers.contains(result));
             group.settled = group.settled || (settling && !pushedBy(baccarat, id, result));
         }
+        if (settling && perMethodPlayed && perMethodSettled && !neutralFor(*state, result))
+            csMontante->recordResult(int(perMethodStake), perMethodWon, 1, method);
         if (method->centreNumber() != -1)
             selectedNumbers.insert(method->centreNumber());
     }
@@ -201,8 +214,6 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
         KTMontante *montante = montantes.current(type);
         int64_t multiplier = 1;
         if (montante) {
-            if (resetProgressions)
-                montante->reset();
             if (montante->inRecovery())
                 recoveringTypes.insert(type);
             if (!montante->perMethod()) {
@@ -218,13 +229,12 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
         netOppositeChances(units);
 
     QList<KTItemToPlay> toPlay;
-    int64_t mise = 0;
+    KTMoney mise = 0;
     for (const auto &[id, u] : units) {
         const KTBetItem &item = findBetItem(id);
         const int type = int(item.type);
-        const int64_t amount =
-            saturatedProduct(saturatedProduct(u, financial.configFor(item.type).jeton), multipliers[type]);
-        KTItemToPlay entry{id, saturated(amount), 0};
+        const KTMoney amount = moneyProduct(moneyProduct(u, financial.configFor(item.type).jeton), multipliers[type]);
+        KTItemToPlay entry{id, amount, 0};
         const int asNumber = int(id);
         if (asNumber >= 0 && asNumber <= 36) {
             if (selectedNumbers.contains(asNumber))
@@ -238,10 +248,10 @@ QList<KTItemToPlay> KTEngine::Private::collectItems(int result, bool resetProgre
             if (recoveringTypes.contains(type))
                 entry.flags |= KTItemToPlay::Recovery;
         }
-        mise += entry.stake;
+        mise = moneySum(mise, entry.stake);
         toPlay.append(entry);
     }
-    financial.mise = suspended ? 0 : saturated(mise);
+    financial.mise = suspended ? 0 : mise;
     return toPlay;
 }
 
@@ -251,7 +261,7 @@ void KTEngine::Private::recomputeItemsToPlay(const QList<int> &results)
         autoTopState->refreshItems(snapshot(results));
     if (favouritesState && activeState(favouritesState))
         recomputeFavourites(results);
-    collectItems(-1, false);
+    collectItems(-1);
 }
 
 void KTEngine::Private::recomputeFavourites(const QList<int> &results)
@@ -262,22 +272,21 @@ void KTEngine::Private::recomputeFavourites(const QList<int> &results)
 
 void KTEngine::Private::settleSpin(int result)
 {
-    const QList<KTItemToPlay> items = collectItems(result, false);
-    const int mise = financial.mise;
-    int64_t newCapital = financial.capital;
+    const QList<KTItemToPlay> items = collectItems(result);
+    const KTMoney mise = financial.mise;
+    KTMoney capital = financial.capital;
     if (!suspended) {
         for (const KTItemToPlay &item : items) {
             const KTBetItem &betItem = findBetItem(item.id);
             if (pushedBy(baccarat, item.id, result))
                 continue;
             if (betItem.numbers.contains(result))
-                newCapital += int64_t(item.stake) * betItem.payout / 100;
+                capital = moneySum(capital, moneyProduct(item.stake, betItem.payout) / 100);
             else
-                newCapital -= item.stake;
+                capital = moneyDifference(capital, item.stake);
         }
     }
 
-    const int capital = saturated(newCapital);
     if (capital != financial.capital) {
         if (capital > financial.capital) {
             // After a gain the chips return to their origin, and progressions set
@@ -297,7 +306,7 @@ void KTEngine::Private::settleSpin(int result)
                 typeConfig.jeton = typeConfig.jetonOrigine;
             }
         }
-        const int previous = financial.capital;
+        const KTMoney previous = financial.capital;
         financial.capital = capital;
         financial.capitalMin = std::min(financial.capitalMin, capital);
         financial.capitalMax = std::max(financial.capitalMax, capital);
@@ -306,19 +315,19 @@ void KTEngine::Private::settleSpin(int result)
         else
             ++stats.betLossCount;
 
-        const int profit = saturated(int64_t(capital) - financial.capitalOrigine);
+        const KTMoney profit = moneyDifference(capital, financial.capitalOrigine);
         const auto pending = [this](KTNotificationType type) {
             return std::any_of(notifications.cbegin(), notifications.cend(),
                                [type](const KTNotification &n) { return n.type == type; });
         };
         if (profit >= financial.takeProfit && !pending(KTNotificationType::TakeProfit))
             notifications.append(KTNotification::takeProfit(profit));
-        const int loss = saturated(int64_t(capital) - mise - financial.capitalOrigine);
+        const KTMoney loss = moneyDifference(moneyDifference(capital, mise), financial.capitalOrigine);
         if (financial.stopLoss >= loss && !pending(KTNotificationType::StopLoss))
             notifications.append(KTNotification::stopLoss(loss));
         stats.recordProfit(mise, profit);
     }
-    stats.betTotal = saturated(int64_t(stats.betTotal) + mise);
+    stats.betTotal = moneySum(stats.betTotal, mise);
     stats.betMax = std::max(stats.betMax, mise);
 }
 
@@ -328,7 +337,7 @@ void KTEngine::Private::resetMoney()
     financial.capital = financial.capitalOrigine;
     financial.capitalMin = financial.capitalMax = financial.capital;
     notifications.clear();
-    montantes.resetAll();
+    montantes.startNewGame();
 }
 
 // ---------------------------------------------------------------------------
@@ -503,13 +512,22 @@ QFuture<void> KTEngine::restart(bool resetMoney, bool clearResults)
     return runTask([this, resetMoney, clearResults] { restartInternal(resetMoney, clearResults); });
 }
 
+bool KTEngine::isValidResult(int value) const
+{
+    return value >= 0 && value <= (d->baccarat ? 2 : 36);
+}
+
 void KTEngine::playValueInternal(int value, bool notify)
 {
+    if (!isValidResult(value)) {
+        qWarning("Refused result %d: not a result of this game", value);
+        return;
+    }
     KTGameSnapshot game;
     bool notificationsAdded = false;
     {
         QMutexLocker locker(&d->mutex);
-        const int64_t moneyInPlay = std::abs(int64_t(d->financial.capital)) + std::abs(int64_t(d->financial.mise));
+        const KTMoney moneyInPlay = moneySum(moneyAbs(d->financial.capital), moneyAbs(d->financial.mise));
         if (m_playedValues.size() >= maxPlayedValues || moneyInPlay > maxMoneyInPlay) {
             qWarning("Reach max play limits");
             return;
@@ -681,12 +699,18 @@ void KTEngine::addMethodState(std::unique_ptr<KTMethodState> state)
     added->setSignalMask(d->config.signalMaskOf());
     added->setEcartNotif(method->ecartNotif());
     added->setNbBlockDom(method->maxDomBlocks());
-    if (method->name() == QLatin1String("Favoris"))
+    if (method->name() == favouritesName)
         d->favouritesState = added;
-    else if (method->name() == QLatin1String("AUTO Top"))
+    else if (method->name() == autoTopName)
         d->autoTopState = added;
-    if (method->isUserMethod())
+    if (d->baccarat) {
+        // A baccarat bet is its own item (tie, player, banker), never a straight
+        // number, and there is no zero to add.
+        added->setIsPlein(false);
+        added->setAddZero(false);
+    } else if (method->isUserMethod()) {
         added->setAddZero(d->financial.persoConfig.addZero);
+    }
     d->states.append(added);
     d->stateById.insert(method->methodId(), added);
     d->ownedStates.push_back(std::move(state));
@@ -779,8 +803,10 @@ QString KTEngine::userMethodsFile() const
     return directory.isEmpty() ? name : QDir(directory).filePath(name);
 }
 
-bool KTEngine::loadUserMethods(const QString &location, bool clearFirst, bool replaceSameName)
+bool KTEngine::loadUserMethods(const QString &location, bool clearFirst, bool replaceSameName,
+                               KTUserMethodsReport *report)
 {
+    KTUserMethodsReport done;
     QFile file(location.isEmpty() ? userMethodsFile() : localPath(location));
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -789,14 +815,27 @@ bool KTEngine::loadUserMethods(const QString &location, bool clearFirst, bool re
         removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
 
     KTFactory factory(*this);
-    for (const KTMethodLine &line : KTMethodLine::parseAll(text)) {
+    for (const KTMethodLine &line : KTMethodLine::parseAll(text, &done.dropped)) {
+        if (isReservedMethodName(line.name)) {
+            qWarning().noquote() << QStringLiteral("Skipped the method %1: the name belongs to a built-in method")
+                                        .arg(line.name);
+            ++done.refused;
+            continue;
+        }
         if (replaceSameName) {
-            removeMethodStates([&line](const KTMethod &method) {
+            const int removed = removeMethodStates([&line](const KTMethod &method) {
                 return method.isUserMethod() && (line.name.isEmpty() || method.name() == line.name);
             });
+            if (line.name.isEmpty())
+                done.removedByEmptyName += removed;
         }
-        factory.createUserMethod(line.name, line.values);
+        if (factory.createUserMethod(line.name, line.values))
+            ++done.created;
+        else
+            ++done.refused;
     }
+    if (report)
+        *report = done;
     {
         QMutexLocker locker(&d->mutex);
         d->recomputeItemsToPlay(m_playedValues);
@@ -810,10 +849,10 @@ bool KTEngine::saveUserMethods(const QString &location)
 {
     const QString path = location.isEmpty() ? userMethodsFile() : localPath(location);
     qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
+    // In the order the player sees them, which is the order a load registers them.
     QByteArray text;
-    const QList<KTMethodState *> states = methodStates();
-    for (auto it = states.crbegin(); it != states.crend(); ++it) {
-        const KTMethod *method = (*it)->method();
+    for (const KTMethodState *state : methodStates()) {
+        const KTMethod *method = state->method();
         if (!method->isUserMethod())
             continue;
         QMutexLocker locker(&method->mutex());
@@ -828,17 +867,33 @@ bool KTEngine::saveUserMethods(const QString &location)
     return true;
 }
 
-int KTEngine::upsertUserMethod(int methodId, const QString &name, const QList<int> &numbers)
+QString KTEngine::userMethodNameError(const QString &name)
 {
-    if (!KTMethodLine::isStorableName(name)) {
-        qWarning().noquote() << QStringLiteral("A method name cannot hold ':' or a line break: ") + name;
+    if (!KTMethodLine::isStorableName(name))
+        return QStringLiteral("A method name cannot hold ':' or a line break: ") + name;
+    if (isReservedMethodName(name))
+        return QStringLiteral("The name %1 belongs to a built-in method").arg(name);
+    // Profiles and settings keys hold names in Latin-1: another character would
+    // lose the method's visibility and share its settings with other names.
+    const bool latin1 = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xff; });
+    if (!latin1)
+        return QStringLiteral("A method name can only hold Latin-1 letters (é is fine, € or Œ are not): ") + name;
+    return {};
+}
+
+int KTEngine::upsertUserMethod(int methodId, const QString &name, const QList<int> &numbers, QString *error)
+{
+    const auto refuse = [error](const QString &message) {
+        qWarning().noquote() << message;
+        if (error)
+            *error = message;
         return -1;
-    }
+    };
+    if (const QString problem = userMethodNameError(name); !problem.isEmpty())
+        return refuse(problem);
     for (int n : numbers) {
-        if (n < 0 || n > 36) {
-            qWarning("Failed to load item %d", n);
-            return -1;
-        }
+        if (n < 0 || n > 36)
+            return refuse(QString::asprintf("Failed to load item %d", n));
     }
     KTMethodState *state = stateById(methodId);
     if (state && !state->method()->isUserMethod())
@@ -1084,14 +1139,14 @@ void KTEngine::setSuspended(bool on)
 QList<KTItemToPlay> KTEngine::itemsToPlay()
 {
     QMutexLocker locker(&d->mutex);
-    return d->collectItems(-1, false);
+    return d->collectItems(-1);
 }
 
 void KTEngine::resetProgressions()
 {
     {
         QMutexLocker locker(&d->mutex);
-        d->collectItems(-1, true);
+        d->montantes.resetCurrent();
         d->recomputeItemsToPlay(m_playedValues);
     }
     Q_EMIT itemsToPlayChanged();
@@ -1187,7 +1242,8 @@ void KTEngine::setFinancial(const KTFinancial &config)
         updated.mise = current.mise;
         current = updated;
 
-        if (flagsChanged) {
+        // Baccarat bets are never played as numbers.
+        if (flagsChanged && !d->baccarat) {
             for (KTMethodState *state : std::as_const(d->states)) {
                 const KTMethod *method = state->method();
                 const auto [plein, zero] = lockedRead(state, [](const KTMethodState &s) {
@@ -1242,6 +1298,15 @@ KTMontante *KTEngine::currentMontante(int type) const
 {
     QMutexLocker locker(&d->mutex);
     return d->montantes.current(type);
+}
+
+QStringList KTEngine::montanteNames(int type) const
+{
+    QMutexLocker locker(&d->mutex);
+    QStringList names;
+    for (const auto &montante : d->montantes.montantes(type))
+        names << montante->name();
+    return names;
 }
 
 KTMontante *KTEngine::montanteById(int type, int montanteId) const
@@ -1319,18 +1384,23 @@ QString KTEngine::montantesFile() const
 bool KTEngine::loadMontantes(const QString &file, bool clearFirst)
 {
     std::optional<MontanteFile::Progressions> read;
-    const auto readFrom = [&read](const QString &path) {
+    bool opened = false;
+    const auto readFrom = [&](const QString &path) {
         QFile in(path);
-        if (in.open(QIODevice::ReadOnly))
+        opened = in.open(QIODevice::ReadOnly);
+        if (opened)
             read = MontanteFile::read(in);
         return read.has_value();
     };
-    // A damaged player's file is passed over like a missing one: the built-in
-    // progressions are read instead.
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         readFrom(file);
-    else if (!readFrom(montantesFile()))
+    } else if (!readFrom(montantesFile())) {
+        // A damaged player's file is put aside before the built-in progressions
+        // stand in, so that the next save cannot overwrite it.
+        if (opened)
+            setAsideDamagedMontantes();
         readFrom(QStringLiteral(":/data/montantes.dat"));
+    }
     if (!read)
         return false;
 
@@ -1351,9 +1421,29 @@ bool KTEngine::loadMontantes(const QString &file, bool clearFirst)
     return true;
 }
 
+void KTEngine::setAsideDamagedMontantes()
+{
+    const QString path = montantesFile();
+    QString aside = path + QStringLiteral(".bad");
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = path + QStringLiteral(".bad.%1").arg(n);
+    if (QFile::rename(path, aside)) {
+        qWarning().noquote() << QStringLiteral("%1 cannot be read; kept as %2").arg(path, aside);
+        return;
+    }
+    // It cannot be moved: it is not written over either.
+    d->keepMontantesFile = path;
+    qWarning().noquote() << QStringLiteral("%1 cannot be read and cannot be moved aside; it will not be saved over")
+                                .arg(path);
+}
+
 bool KTEngine::saveUserMontantes(const QString &file)
 {
     const QString path = file.isEmpty() ? montantesFile() : file;
+    if (path == d->keepMontantesFile) {
+        qWarning().noquote() << QStringLiteral("Not saving over the unreadable %1").arg(path);
+        return false;
+    }
     qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
     QByteArray bytes;
     {
@@ -1386,13 +1476,15 @@ struct FinancialKeys {
 };
 
 // The financial keys in the order they are written.
+// Every type keeps its "reset after a gain" choice: the settlement reads it for
+// the outside types and even chances, and plein keeps it as before.
 constexpr FinancialKeys financialKeys[] = {
     {KTMethodType::plein, "financial/plein/", true, false, false, true},
-    {KTMethodType::cs, "financial/cs/", false, true, false, true},
-    {KTMethodType::sixain, "financial/sixain/", false, false, true, true},
-    {KTMethodType::col, "financial/col/", false, false, true, true},
-    {KTMethodType::trans, "financial/trans/", false, false, true, true},
-    {KTMethodType::douz, "financial/douz/", false, false, true, true},
+    {KTMethodType::cs, "financial/cs/", true, true, false, true},
+    {KTMethodType::sixain, "financial/sixain/", true, false, true, true},
+    {KTMethodType::col, "financial/col/", true, false, true, true},
+    {KTMethodType::trans, "financial/trans/", true, false, true, true},
+    {KTMethodType::douz, "financial/douz/", true, false, true, true},
 };
 
 struct EngineFlag {
@@ -1427,7 +1519,7 @@ QString methodPrefix(const KTMethod &method)
 
 bool isFavourites(const KTMethod &method)
 {
-    return method.name() == QLatin1String("Favoris");
+    return method.name() == favouritesName;
 }
 
 } // namespace
@@ -1536,7 +1628,7 @@ void KTEngine::loadSettings()
     KTFinancial financial = this->financial();
     for (const FinancialKeys &keys : financialKeys) {
         KTMethodeTypeConfig &c = financial.configFor(keys.type);
-        c.jeton = c.jetonOrigine = KTSettings::readInt(store, key(keys.prefix, "jeton"), c.jetonOrigine);
+        c.jeton = c.jetonOrigine = KTSettings::readMoney(store, key(keys.prefix, "jeton"), c.jetonOrigine);
         if (keys.stopProfit)
             c.stopProfit = KTSettings::readBool(store, key(keys.prefix, "stopMontanteOnProfit"), c.stopProfit);
         if (keys.cs || keys.others) {
@@ -1589,7 +1681,7 @@ void KTEngine::saveSettings()
     const KTFinancial financial = this->financial();
     for (const FinancialKeys &keys : financialKeys) {
         const KTMethodeTypeConfig &c = financial.configFor(keys.type);
-        KTSettings::write(store, key(keys.prefix, "jeton"), c.jetonOrigine);
+        KTSettings::writeMoney(store, key(keys.prefix, "jeton"), c.jetonOrigine);
         if (keys.stopProfit)
             KTSettings::write(store, key(keys.prefix, "stopMontanteOnProfit"), c.stopProfit);
         if (keys.cs || keys.others) {

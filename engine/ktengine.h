@@ -30,6 +30,14 @@ public:
     virtual KTEngine *engine() const = 0;
 };
 
+/// What a read of a methods file did, for the caller to report.
+struct KTUserMethodsReport {
+    int created = 0;            // methods made from the file's lines
+    int dropped = 0;            // lines that are not a method line (no colon, two colons)
+    int refused = 0;            // method lines refused: an unknown item or a reserved name
+    int removedByEmptyName = 0; // player's methods removed by a line with an empty name
+};
+
 /// The game an engine plays; fixed for the engine's life.
 enum class KTGameType {
     roulette,
@@ -46,7 +54,7 @@ struct KTItemToPlay {
     };
 
     KTBetItemID id = KTBetItemID::none;
-    int stake = 0;
+    KTMoney stake = 0;
     int flags = 0;
 
     friend bool operator==(const KTItemToPlay &, const KTItemToPlay &) = default;
@@ -112,13 +120,18 @@ public:
     // --- the player's methods --------------------------------------------
     /// Reads a methods file (default: the player's file; a file: URL or a path).
     /// clearFirst removes the player's methods first; replaceSameName replaces a
-    /// method of the same name. False when the file cannot be read.
-    bool loadUserMethods(const QString &location = {}, bool clearFirst = false, bool replaceSameName = true);
-    /// Writes the player's methods, newest first. False when the file cannot be written.
+    /// method of the same name (a line with an empty name replaces them all).
+    /// False when the file cannot be read; report, when given, says what was done.
+    bool loadUserMethods(const QString &location = {}, bool clearFirst = false, bool replaceSameName = true,
+                         KTUserMethodsReport *report = nullptr);
+    /// Writes the player's methods in registration order. False when the file cannot be written.
     bool saveUserMethods(const QString &location = {});
+    /// Why a player's method cannot take this name (a ':' or a line break, the
+    /// name of a built-in special method, a character outside Latin-1); empty when it can.
+    static QString userMethodNameError(const QString &name);
     /// Changes a player's method, or creates one when no method has that identifier;
-    /// returns its identifier, or -1 when nothing was done.
-    int upsertUserMethod(int methodId, const QString &name, const QList<int> &numbers);
+    /// returns its identifier, or -1 when nothing was done (the reason in error).
+    int upsertUserMethod(int methodId, const QString &name, const QList<int> &numbers, QString *error = nullptr);
     /// Removes a player's method; other identifiers are ignored.
     bool removeUserMethod(int methodId);
     void removeAllUserMethods();
@@ -157,6 +170,8 @@ public:
     // --- progressions ----------------------------------------------------
     KTMontante *addMontante(int type, std::unique_ptr<KTMontante> montante);
     KTMontante *currentMontante(int type) const;
+    /// The names of the progressions of a type, in list order.
+    QStringList montanteNames(int type) const;
     KTMontante *montanteById(int type, int montanteId) const;
     bool selectMontanteByName(int type, const QString &name);
     /// Makes the progression current, then recomputes the items to play.
@@ -170,7 +185,8 @@ public:
     /// Destroys every progression and registers the default set of the game.
     void reinitialiseMontantes();
     /// Registers the progressions of a montantes file under plein. Without a file:
-    /// the player's file, else the built-in one. clearFirst removes the user
+    /// the player's file, else the built-in one; a player's file that cannot be
+    /// read is moved aside to montantes.dat.bad first. clearFirst removes the user
     /// progressions first. False when nothing could be read.
     bool loadMontantes(const QString &file = {}, bool clearFirst = false);
     /// Writes the user progressions; without a file, to the player's file.
@@ -221,6 +237,8 @@ private:
     void clearStateCaches();
     void applyMethodSettings(KTMethodState *state) const;
     void selectMontantesFromSettings();
+    void setAsideDamagedMontantes();
+    bool isValidResult(int value) const;
     template<typename Change>
     void changeState(int methodId, Change &&change);
 

@@ -132,4 +132,20 @@ void write(QSettings &store, const QString &key, const KTSettingValue &value)
     store.setValue(key, toVariant(value));
 }
 
+qint64 readMoney(const QSettings &store, const QString &key, qint64 current)
+{
+    if (!store.contains(key))
+        return current;
+    // Amounts are 64-bit: read the stored text or number whole rather than
+    // through the 32-bit int of a setting value.
+    bool ok = false;
+    const qint64 value = store.value(key).toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+void writeMoney(QSettings &store, const QString &key, qint64 value)
+{
+    store.setValue(key, value);
+}
+
 } // namespace KT::KTSettings

@@ -36,6 +36,10 @@ bool readBool(const QSettings &store, const QString &key, bool current);
 int readInt(const QSettings &store, const QString &key, int current);
 QString readText(const QSettings &store, const QString &key, const QString &current);
 void write(QSettings &store, const QString &key, const KTSettingValue &value);
+/// A money amount (hundredths), kept in 64 bits; a stored value that is not a
+/// whole number reads as 0, an absent key gives current back.
+qint64 readMoney(const QSettings &store, const QString &key, qint64 current);
+void writeMoney(QSettings &store, const QString &key, qint64 value);
 
 } // namespace KTSettings
 

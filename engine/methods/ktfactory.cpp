@@ -254,10 +254,11 @@ QSet<int> KTFactory::addNumberListsFromResource(const QString &resource)
     return ids;
 }
 
-KTMethodState *KTFactory::addAuto(const QString &name, KTMethodSortType sortType, bool sticky, const QSet<int> &group,
+KTMethodState *KTFactory::addAuto(const QString &name, KTMethodSortType sortType, bool sticky, int requiredBits,
+                                  const QSet<int> &group,
                                   int quickModeOrder, const KTStatsConfig *config)
 {
-    auto method = std::make_unique<MethodeAuto>(name, sortType, sticky, 0);
+    auto method = std::make_unique<MethodeAuto>(name, sortType, sticky, requiredBits);
     method->setGroup(group);
     const Row row{percentA, 3, 8, offsetAuto, true, quickModeOrder};
     return addRow(std::make_unique<KTMethodState>(std::move(method), -1, row.scoreOffset), row, config);
@@ -472,26 +473,26 @@ void KTFactory::loadGenericMethods()
 
     // Step 11: automatic methods.
     using Sort = KTMethodSortType;
-    addAuto(QStringLiteral("AUTO Tendance"), Sort::ScoreTendance, false, {});
-    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, {}, -1);
-    addAuto(QStringLiteral("AUTO Ratio"), Sort::ScoreRatioCt, false, {});
-    addAuto(QStringLiteral("AUTO CS"), Sort::ScoreTendancePlus, false,
+    addAuto(QStringLiteral("AUTO Tendance"), Sort::ScoreTendance, false, 0, {});
+    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, KTMethodState::VisiblePro, {}, -1);
+    addAuto(QStringLiteral("AUTO Ratio"), Sort::ScoreRatioCt, false, 0, {});
+    addAuto(QStringLiteral("AUTO CS"), Sort::ScoreTendancePlus, false, 0,
             group([](const KTMethod &m) { return m.type() == int(MT::cs); }), 1);
-    addAuto(QStringLiteral("AUTO Douzaines"), Sort::ScoreTendancePlus, false,
+    addAuto(QStringLiteral("AUTO Douzaines"), Sort::ScoreTendancePlus, false, 0,
             group([names = QStringList{QStringLiteral("Douz Chaude inverse"), QStringLiteral("M Douzaines"),
                                        QStringLiteral("S Douzaines"), QStringLiteral("S Douzaines inverse")}](
                       const KTMethod &m) { return m.type() == int(MT::douz) && names.contains(m.name()); }),
             2);
-    addAuto(QStringLiteral("AUTO Colonnes"), Sort::ScoreTendancePlus, false,
+    addAuto(QStringLiteral("AUTO Colonnes"), Sort::ScoreTendancePlus, false, 0,
             group([names = QStringList{QStringLiteral("Col Chaude inverse"), QStringLiteral("M Colonnes"),
                                        QStringLiteral("S Colonnes"), QStringLiteral("S Colonnes inverse")}](
                       const KTMethod &m) { return m.type() == int(MT::col) && names.contains(m.name()); }),
             3);
-    addAuto(QStringLiteral("AUTO Sixains"), Sort::ScoreTendancePlus, false,
+    addAuto(QStringLiteral("AUTO Sixains"), Sort::ScoreTendancePlus, false, 0,
             groupOfNames({"M S1-S2", "M S1-S2 inverse", "S1", "S2"}), 4);
-    addAuto(QStringLiteral("AUTO TR"), Sort::ScoreTendancePlus, false,
+    addAuto(QStringLiteral("AUTO TR"), Sort::ScoreTendancePlus, false, 0,
             groupOfNames({"M T1-T2", "M T1-T2 inv", "Quartiers TR", "Quartiers TR inverse", "T1", "T2"}), 5);
-    addAuto(QStringLiteral("AUTO Suiveuse"), Sort::ScoreTendancePlus, false,
+    addAuto(QStringLiteral("AUTO Suiveuse"), Sort::ScoreTendancePlus, false, 0,
             groupOfNames({"Suiveuse", "Suiveuse inverse"}), 6);
 
     // Step 12: the hidden number lists of the built-in files, each followed by
@@ -500,7 +501,7 @@ void KTFactory::loadGenericMethods()
         {"method13.txt", "AUTO 13"}, {"method18.txt", "AUTO 18"}, {"method24.txt", "AUTO 24"}};
     for (int k = 0; k < 3; ++k) {
         const QSet<int> ids = addNumberListsFromResource(QString::fromLatin1(lists[k].first));
-        addAuto(QString::fromLatin1(lists[k].second), Sort::ScoreMasseEgale, true, ids, 10 + k);
+        addAuto(QString::fromLatin1(lists[k].second), Sort::ScoreMasseEgale, true, 0, ids, 10 + k);
     }
     add(std::make_unique<MethodeFavoris>(QStringLiteral("Favoris")),
         {percentA, 3, 8, offsetAuto, true, -1, -1, false});
@@ -529,20 +530,20 @@ void KTFactory::loadBaccaraMethods()
     for (int k = 1; k <= 64; ++k)
         addBaccarat(std::make_unique<MethodPattern>(QString::asprintf("Figure %02d", k), MethodPattern::figure(k)));
     using Sort = KTMethodSortType;
-    addAuto(QStringLiteral("AUTO Tendance"), Sort::ScoreTendance, false, {}, -1, baccarat);
-    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, {}, -1, baccarat);
-    addAuto(QStringLiteral("AUTO Ratio"), Sort::ScoreRatioCt, false, {}, -1, baccarat);
+    addAuto(QStringLiteral("AUTO Tendance"), Sort::ScoreTendance, false, 0, {}, -1, baccarat);
+    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, KTMethodState::VisiblePro, {}, -1, baccarat);
+    addAuto(QStringLiteral("AUTO Ratio"), Sort::ScoreRatioCt, false, 0, {}, -1, baccarat);
     addBaccarat(std::make_unique<MethodeBaccaraHawksPB>(QStringLiteral("H(P/B)")));
     addBaccarat(std::make_unique<MethodeBaccaraInvHawksPB>(QStringLiteral("Inv H(P/B)")));
     addBaccarat(std::make_unique<MethodeBaccaraMirPB>(QStringLiteral("M(P/B)")));
     addBaccarat(std::make_unique<MethodeBaccaraMirPB>(QStringLiteral("Inv M(P/B)")));
-    addAuto(QStringLiteral("AUTO Hawks"), Sort::ScoreTendancePlus, false, groupOfNames({"H(P/B)", "Inv H(P/B)"}), 2,
+    addAuto(QStringLiteral("AUTO Hawks"), Sort::ScoreTendancePlus, false, 0, groupOfNames({"H(P/B)", "Inv H(P/B)"}), 2,
             baccarat);
-    addAuto(QStringLiteral("AUTO Miroir"), Sort::ScoreTendancePlus, false, groupOfNames({"M(P/B)", "Inv M(P/B)"}), 3,
+    addAuto(QStringLiteral("AUTO Miroir"), Sort::ScoreTendancePlus, false, 0, groupOfNames({"M(P/B)", "Inv M(P/B)"}), 3,
             baccarat);
-    addAuto(QStringLiteral("AUTO Figure"), Sort::ScoreTendancePlus, false,
+    addAuto(QStringLiteral("AUTO Figure"), Sort::ScoreTendancePlus, false, 0,
             group([](const KTMethod &m) { return dynamic_cast<const MethodPattern *>(&m) != nullptr; }), 4, baccarat);
-    addAuto(QStringLiteral("AUTO Mix"), Sort::ScoreTendancePlus, false,
+    addAuto(QStringLiteral("AUTO Mix"), Sort::ScoreTendancePlus, false, 0,
             groupOfNames({"AUTO Tendance", "AUTO Top", "AUTO Ratio"}), 5, baccarat);
 }
 

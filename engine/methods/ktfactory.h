@@ -86,7 +86,9 @@ private:
     KTMethodState *addRow(std::unique_ptr<KTMethodState> state, const Row &row, const KTStatsConfig *config = nullptr);
     /// The "AZ" rows of a number-list resource; returns their methodIds.
     QSet<int> addNumberListsFromResource(const QString &resource);
-    KTMethodState *addAuto(const QString &name, KTMethodSortType sortType, bool sticky, const QSet<int> &group,
+    /// requiredBits: the visibility bits a candidate's state must have (0: any).
+    KTMethodState *addAuto(const QString &name, KTMethodSortType sortType, bool sticky, int requiredBits,
+                           const QSet<int> &group,
                            int quickModeOrder = -1, const KTStatsConfig *config = nullptr);
     QSet<int> groupOfNames(std::initializer_list<const char *> names) const;
 

@@ -39,6 +39,8 @@ public:
     /// methodId of the method being copied, -1 for none.
     int chosenId() const { return m_chosenId; }
     bool sticky() const { return m_sticky; }
+    /// The visibility bits a candidate's state must have; 0 for any.
+    int requiredBits() const { return m_requiredBits; }
 
     /// Works out the scores that automatic methods rank a state by (the sorts
     /// they registered with it), for a state just updated; takes its mutex.

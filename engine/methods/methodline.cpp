@@ -18,7 +18,7 @@ std::optional<KTMethodLine> KTMethodLine::parse(QStringView line)
     return result;
 }
 
-QList<KTMethodLine> KTMethodLine::parseAll(QStringView text)
+QList<KTMethodLine> KTMethodLine::parseAll(QStringView text, int *dropped)
 {
     QList<KTMethodLine> result;
     for (QStringView line : text.split(u'\n')) {
@@ -26,6 +26,8 @@ QList<KTMethodLine> KTMethodLine::parseAll(QStringView text)
             line.chop(1);
         if (auto parsed = parse(line))
             result.append(*parsed);
+        else if (dropped && !line.trimmed().isEmpty())
+            ++*dropped;
     }
     return result;
 }

@@ -16,9 +16,10 @@ struct KTMethodLine {
     /// A line with exactly one ':'; the name is trimmed, pieces that are not whole
     /// numbers are skipped, the others kept in order, repeats included.
     static std::optional<KTMethodLine> parse(QStringView line);
-    /// Every acceptable line of a text; other lines are dropped. A line may end in
+    /// Every acceptable line of a text; other lines are dropped and, when dropped
+    /// is given, the ones that are not blank counted there. A line may end in
     /// "\n" or "\r\n".
-    static QList<KTMethodLine> parseAll(QStringView text);
+    static QList<KTMethodLine> parseAll(QStringView text, int *dropped = nullptr);
     /// The line as the methods file stores it: "name :1,2,3".
     static QString format(const QString &name, const QList<int> &values);
     /// Whether a name can be written as a line and read back unchanged.

@@ -28,7 +28,7 @@ const KTMethodeTypeConfig &KTFinancial::configFor(KTMethodType type) const
     return const_cast<KTFinancial *>(this)->configFor(type);
 }
 
-void KTFinancialStats::recordProfit(int mise, int newProfit)
+void KTFinancialStats::recordProfit(KTMoney mise, KTMoney newProfit)
 {
     profit = newProfit;
     profitMin = std::min(profitMin, newProfit);
@@ -38,8 +38,8 @@ void KTFinancialStats::recordProfit(int mise, int newProfit)
     if (historyLimit <= 0 || profitHistory.size() <= historyLimit)
         return;
 
-    const int droppedProfit = profitHistory.takeFirst();
-    const int droppedBet = betHistory.takeFirst();
+    const KTMoney droppedProfit = profitHistory.takeFirst();
+    const KTMoney droppedBet = betHistory.takeFirst();
     if (droppedProfit == profitMax)
         profitMax = *std::max_element(profitHistory.cbegin(), profitHistory.cend());
     if (droppedProfit == profitMin)
@@ -48,7 +48,7 @@ void KTFinancialStats::recordProfit(int mise, int newProfit)
         betMax = *std::max_element(betHistory.cbegin(), betHistory.cend());
 }
 
-KTNotification KTNotification::takeProfit(int profit)
+KTNotification KTNotification::takeProfit(KTMoney profit)
 {
     return {KTNotificationType::TakeProfit,
             QStringLiteral("Félicitation vous avez atteind votre limite de gain\nProfit : ")
@@ -56,7 +56,7 @@ KTNotification KTNotification::takeProfit(int profit)
             QStringLiteral("Il est recommandé de terminer votre session"), false};
 }
 
-KTNotification KTNotification::stopLoss(int loss)
+KTNotification KTNotification::stopLoss(KTMoney loss)
 {
     return {KTNotificationType::StopLoss,
             QStringLiteral("Attention le prochain coup vous menera sous votre limite de perte\nPerte : ")
@@ -67,6 +67,35 @@ KTNotification KTNotification::stopLoss(int loss)
 int saturated(int64_t amount)
 {
     return int(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+KTMoney moneySum(KTMoney a, KTMoney b)
+{
+    KTMoney sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b < 0 ? std::numeric_limits<KTMoney>::min() : std::numeric_limits<KTMoney>::max();
+}
+
+KTMoney moneyDifference(KTMoney a, KTMoney b)
+{
+    KTMoney difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b > 0 ? std::numeric_limits<KTMoney>::min() : std::numeric_limits<KTMoney>::max();
+}
+
+KTMoney moneyAbs(KTMoney a)
+{
+    return a >= 0 ? a : moneyDifference(0, a);
+}
+
+KTMoney moneyProduct(KTMoney a, KTMoney b)
+{
+    KTMoney product = 0;
+    if (!__builtin_mul_overflow(a, b, &product))
+        return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<KTMoney>::min() : std::numeric_limits<KTMoney>::max();
 }
 
 void netOppositeChances(std::map<KTBetItemID, int64_t> &units)

@@ -11,21 +11,26 @@
 
 namespace KT {
 
+/// A money amount in hundredths of the currency unit. Kept in 64 bits end to end:
+/// large chips times a deep progression pass the 32-bit range long before any
+/// real bankroll does, and a total held at a bound would no longer add up.
+using KTMoney = qint64;
+
 /// Money settings of one bet type: chip values and the flags of its methods.
 struct KTMethodeTypeConfig {
     Q_GADGET
-    Q_PROPERTY(int jeton MEMBER jeton)
-    Q_PROPERTY(int jetonOrigine MEMBER jetonOrigine)
-    Q_PROPERTY(int jetonIncrement MEMBER jetonIncrement)
+    Q_PROPERTY(qint64 jeton MEMBER jeton)
+    Q_PROPERTY(qint64 jetonOrigine MEMBER jetonOrigine)
+    Q_PROPERTY(qint64 jetonIncrement MEMBER jetonIncrement)
     Q_PROPERTY(bool modeNum MEMBER modeNum)
     Q_PROPERTY(bool addZero MEMBER addZero)
     Q_PROPERTY(bool diff0 MEMBER diff0)
     Q_PROPERTY(bool stopProfit MEMBER stopProfit)
 
 public:
-    int jeton = 10;
-    int jetonOrigine = 10;
-    int jetonIncrement = 10;
+    KTMoney jeton = 10;
+    KTMoney jetonOrigine = 10;
+    KTMoney jetonIncrement = 10;
     bool modeNum = false;
     bool addZero = false;
     bool diff0 = false;
@@ -38,13 +43,13 @@ public:
 /// The bankroll, its limits and the money settings of each bet type. Amounts are
 /// in hundredths of the currency unit.
 struct KTFinancial {
-    int capitalOrigine = 100000;
-    int capital = 100000;
-    int stopLoss = -10000;
-    int takeProfit = 10000;
-    int mise = 0;
-    int capitalMin = 100000;
-    int capitalMax = 100000;
+    KTMoney capitalOrigine = 100000;
+    KTMoney capital = 100000;
+    KTMoney stopLoss = -10000;
+    KTMoney takeProfit = 10000;
+    KTMoney mise = 0;
+    KTMoney capitalMin = 100000;
+    KTMoney capitalMax = 100000;
     KTMethodeTypeConfig pleinConfig;
     KTMethodeTypeConfig csConfig;
     KTMethodeTypeConfig colConfig;
@@ -66,16 +71,16 @@ struct KTFinancial {
 struct KTFinancialStats {
     int betLossCount = 0;
     int betWinCount = 0;
-    QList<int> profitHistory;
-    QList<int> betHistory;
-    int betTotal = 0;
-    int betMax = 0;
-    int profitMax = 0;
-    int profitMin = 0;
-    int profit = 0;
+    QList<KTMoney> profitHistory;
+    QList<KTMoney> betHistory;
+    KTMoney betTotal = 0;
+    KTMoney betMax = 0;
+    KTMoney profitMax = 0;
+    KTMoney profitMin = 0;
+    KTMoney profit = 0;
     int historyLimit = 100;
 
-    void recordProfit(int mise, int profit);
+    void recordProfit(KTMoney mise, KTMoney profit);
 
     friend bool operator==(const KTFinancialStats &, const KTFinancialStats &) = default;
 };
@@ -87,15 +92,22 @@ struct KTNotification {
     QString content;
     bool read = false;
 
-    static KTNotification takeProfit(int profit);
-    static KTNotification stopLoss(int loss);
+    static KTNotification takeProfit(KTMoney profit);
+    static KTNotification stopLoss(KTMoney loss);
 
     friend bool operator==(const KTNotification &, const KTNotification &) = default;
 };
 
-/// Money amounts are computed in 64 bits and stored in 32: a value out of range
-/// is held at the nearest bound instead of wrapping round.
+/// A count of units (progression steps, deficits in units) computed in 64 bits and
+/// kept in 32: a value out of range is held at the nearest bound instead of
+/// wrapping round.
 int saturated(int64_t amount);
+
+/// Money arithmetic that holds an overflowing result at the nearest bound.
+KTMoney moneySum(KTMoney a, KTMoney b);
+KTMoney moneyDifference(KTMoney a, KTMoney b);
+KTMoney moneyProduct(KTMoney a, KTMoney b);
+KTMoney moneyAbs(KTMoney a);
 
 /// Nets opposite even-money chances (black against red, even against odd, low
 /// against high): the larger side keeps the difference, the other drops to 0.

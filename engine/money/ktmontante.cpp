@@ -19,6 +19,11 @@ void KTMontante::recordResult(int, bool, int, const KTMethod *) {}
 
 void KTMontante::reset() {}
 
+void KTMontante::startNewGame()
+{
+    reset();
+}
+
 QList<KTMethodParameter> KTMontante::parameters() const
 {
     return {};

@@ -28,6 +28,8 @@ public:
     /// Learns the outcome of a bet staked with the multiplier nextStake returned.
     virtual void recordResult(int stake, bool won, int itemCount, const KTMethod *method = nullptr);
     virtual void reset();
+    /// Forgets everything learnt in the game, as at a financial reset; by default reset().
+    virtual void startNewGame();
     virtual QList<KTMethodParameter> parameters() const;
     virtual QList<KTMethodParameter> state() const;
     virtual void setParameters(const QList<KTMethodParameter> &parameters);

@@ -11,6 +11,15 @@ namespace {
 
 const KTMontanteRegistry::List emptyList;
 
+// The progression numbered montanteId, or a copy made of it for another bet type.
+bool isOrCopies(const KTMontante &montante, int montanteId)
+{
+    if (montante.montanteId() == montanteId)
+        return true;
+    const auto *perso = dynamic_cast<const MontantePerso *>(&montante);
+    return perso && perso->copyOf() == montanteId;
+}
+
 } // namespace
 
 KTMontante *KTMontanteRegistry::addMontante(int type, std::unique_ptr<KTMontante> montante)
@@ -24,8 +33,10 @@ KTMontante *KTMontanteRegistry::addMontante(int type, std::unique_ptr<KTMontante
 
     if (added->isUserDefined()) {
         // Units returned per unit staked on a winning item of each bet type.
+        // A tie pays 8 to 1: the stake comes back with 8 more, 9 units in all, as a
+        // straight number's 35 to 1 gives 36.
         if (auto *perso = dynamic_cast<MontantePerso *>(added))
-            perso->setPayoutFactor(m_baccarat ? 8 : 36);
+            perso->setPayoutFactor(m_baccarat ? 9 : 36);
         static constexpr std::pair<KTMethodType, int> copies[] = {
             {KTMethodType::cs, 2},     {KTMethodType::col, 3},   {KTMethodType::douz, 3},
             {KTMethodType::sixain, 6}, {KTMethodType::trans, 12},
@@ -35,6 +46,7 @@ KTMontante *KTMontanteRegistry::addMontante(int type, std::unique_ptr<KTMontante
             auto copy = std::make_unique<MontantePerso>();
             copy->setParameters(parameters);
             copy->setPayoutFactor(payout);
+            copy->setCopyOf(added->montanteId());
             copy->setMontanteId(m_counter++);
             KTMontante *copied = copy.get();
             m_lists[int(copyType)].push_back(std::move(copy));
@@ -90,7 +102,7 @@ int KTMontanteRegistry::upsertUserMontante(int montanteId, const QList<KTMethodP
     bool found = false;
     for (auto &[type, list] : m_lists) {
         for (auto &montante : list) {
-            if (montante->montanteId() == montanteId) {
+            if (isOrCopies(*montante, montanteId)) {
                 montante->setParameters(parameters);
                 found = true;
             }
@@ -186,7 +198,7 @@ bool KTMontanteRegistry::removeUserMontante(int montanteId)
     const KTMontante *plein = byId(int(KTMethodType::plein), montanteId);
     if (!plein || !plein->isUserDefined())
         return false;
-    removeWhere([montanteId](const KTMontante &montante) { return montante.montanteId() == montanteId; });
+    removeWhere([montanteId](const KTMontante &montante) { return isOrCopies(montante, montanteId); });
     return true;
 }
 
@@ -202,11 +214,19 @@ QList<KTMethodParameter> KTMontanteRegistry::state(int montanteId) const
     return montante ? montante->state() : QList<KTMethodParameter>{};
 }
 
-void KTMontanteRegistry::resetAll()
+void KTMontanteRegistry::resetCurrent()
+{
+    for (auto &[type, current] : m_current) {
+        if (current)
+            current->reset();
+    }
+}
+
+void KTMontanteRegistry::startNewGame()
 {
     for (auto &[type, list] : m_lists) {
         for (auto &montante : list)
-            montante->reset();
+            montante->startNewGame();
     }
 }
 

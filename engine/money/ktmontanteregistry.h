@@ -23,7 +23,8 @@ public:
     /// Empties every list and registers the default set of the game.
     void reinitialise(bool baccarat);
     /// A negative number creates a user progression with these parameters; otherwise
-    /// every progression with that number takes them. Returns the number, or -1.
+    /// the progression with that number and its copies under the other bet types
+    /// take them. Returns the number, or -1.
     int upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters);
     /// The user-defined progressions of the plein list, in list order.
     QList<const KTMontante *> userMontantes() const;
@@ -40,15 +41,19 @@ public:
 
     /// Takes every progression whose isUserDefined() equals userDefined out of every list.
     void removeUserDefined(bool userDefined);
-    /// Removes every progression numbered montanteId, when the plein one is user-defined.
+    /// Removes the progression numbered montanteId and its copies under the other
+    /// bet types, when the plein one is user-defined.
     bool removeUserMontante(int montanteId);
 
     /// parameters() / state() of the plein progression numbered montanteId, or empty.
     QList<KTMethodParameter> parameters(int montanteId) const;
     QList<KTMethodParameter> state(int montanteId) const;
 
-    /// reset() on every registered progression.
-    void resetAll();
+    /// reset() on the current progression of every type (the player's "Annuler").
+    void resetCurrent();
+    /// startNewGame() on every registered progression: a financial reset starts
+    /// every progression afresh, deficits carried over included.
+    void startNewGame();
     /// Empties every list; numbering goes on.
     void clear();
 

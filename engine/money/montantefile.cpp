@@ -33,21 +33,36 @@ public:
         m_pos += count;
         return part;
     }
+    // A file cut short reads as if zeros followed: a byte or an integer past the
+    // end reads as 0 without failing.
     quint8 byte()
     {
-        const QByteArray one = take(1);
-        return one.isEmpty() ? 0 : quint8(one[0]);
+        if (left() < 1) {
+            m_pos = m_bytes.size();
+            return 0;
+        }
+        return quint8(m_bytes[m_pos++]);
     }
     qint32 int32()
     {
-        const QByteArray four = take(4);
-        return four.size() == 4 ? qFromLittleEndian<qint32>(four.constData()) : 0;
+        if (left() < 4) {
+            m_pos = m_bytes.size();
+            return 0;
+        }
+        const qint32 value = qFromLittleEndian<qint32>(m_bytes.constData() + m_pos);
+        m_pos += 4;
+        return value;
     }
-    // An unsigned length in 7-bit groups, low group first.
+    // An unsigned length in 7-bit groups, low group first. A length that is not
+    // there at all fails: the name it announces cannot be read.
     qint64 length7Bit()
     {
         qint64 value = 0;
         for (int shift = 0; shift < 35; shift += 7) {
+            if (left() < 1) {
+                m_failed = true;
+                return 0;
+            }
             const quint8 b = byte();
             value |= qint64(b & 0x7f) << shift;
             if (!(b & 0x80))
@@ -108,15 +123,22 @@ std::optional<Progressions> read(QIODevice &device)
         return refuse("unknown version tag");
 
     const qint32 count = in.int32();
-    // The smallest progression takes 13 bytes: no steps, two moves, an empty name.
-    if (in.failed() || count < 0 || count > in.left() / 13)
+    if (count < 0)
         return refuse("bad progression count");
 
     Progressions result;
     for (qint32 i = 0; i < count; ++i) {
+        // A count larger than what follows: the progressions that are there are kept.
+        if (in.left() == 0) {
+            qWarning().noquote() << QStringLiteral("montantes file ends after %1 of its %2 progressions")
+                                        .arg(result.size())
+                                        .arg(count);
+            break;
+        }
         auto montante = std::make_unique<MontantePerso>();
         const qint32 stepCount = in.int32();
-        if (in.failed() || stepCount < 0 || stepCount > in.left() / 4)
+        // Steps running past the end would leave no name to read.
+        if (stepCount < 0 || stepCount > in.left() / 4)
             return refuse("bad step count");
         for (qint32 s = 0; s < stepCount; ++s)
             montante->steps.append(in.int32());
@@ -136,8 +158,6 @@ std::optional<Progressions> read(QIODevice &device)
             montante->recupRecompute = in.byte() != 0;
             montante->nbWinRecalcul = in.int32();
         }
-        if (in.failed())
-            return refuse("truncated progression");
         montante->reset();
         qDebug().noquote() << QStringLiteral("Loading montante: %1 version: %2").arg(montante->name()).arg(version);
         result.push_back(std::move(montante));

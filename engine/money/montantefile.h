@@ -17,8 +17,9 @@ namespace MontanteFile {
 
 using Progressions = std::vector<std::unique_ptr<MontantePerso>>;
 
-/// Reads a whole file. A wrong tag, a truncated or inconsistent file yields
-/// nothing, with a warning saying why.
+/// Reads a whole file. A wrong tag, a name that cannot be read or a step count
+/// past the end yields nothing, with a warning saying why; integers cut off at the
+/// end read as 0, and a count larger than the progressions present keeps those.
 std::optional<Progressions> read(QIODevice &device);
 
 /// The version-2 bytes of these progressions.

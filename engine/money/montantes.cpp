@@ -222,6 +222,18 @@ void MontantePerso::redistribute(int amount)
     deficitRecups.fill(amount / std::max(recupLossDivider, 1) + 1);
 }
 
+void MontantePerso::spreadRemaining(int amount)
+{
+    // What is still owed, spread over the parts exactly (larger parts first):
+    // spreading it with a unit more in every part would owe a little more at
+    // each recomputation and never come to an end.
+    currentNbLoss = currentDeficitRecupIdx = currentDeficitRecup = currentPalier = 0;
+    const int parts = int(deficitRecups.size());
+    amount = std::max(amount, 0);
+    for (int i = 0; i < parts; ++i)
+        deficitRecups[i] = amount / parts + (i < amount % parts ? 1 : 0);
+}
+
 void MontantePerso::recordResult(int stake, bool won, int itemCount, const KTMethod *)
 {
     if (!modeRecup) {
@@ -258,8 +270,10 @@ void MontantePerso::recordResult(int stake, bool won, int itemCount, const KTMet
         currentDeficitRecup = 0;
         ++currentDeficitRecupIdx;
         if (recupRecompute && nbWinRecalcul > 0 && currentDeficitRecupIdx >= nbWinRecalcul)
-            redistribute(remainingParts());
-        if (currentDeficitRecupIdx >= recupLossDivider) {
+            spreadRemaining(remainingParts());
+        // Once every part is won back nothing is owed: the recomputation spreads
+        // only what is left, so the parts reach 0 and the recovery ends.
+        if (currentDeficitRecupIdx >= recupLossDivider || remainingParts() == 0) {
             currentDeficitRecupIdx = 0;
             modeRecup = false;
             currentPalier = deficit = deficitDepartModeRecup = 0;
@@ -275,6 +289,16 @@ void MontantePerso::recordResult(int stake, bool won, int itemCount, const KTMet
             redistribute(saturated(int64_t(currentDeficitRecup) + remainingParts()));
         }
     }
+}
+
+void MontantePerso::startNewGame()
+{
+    reset();
+    // The deficit and the count of recoveries would otherwise carry over from the
+    // previous game.
+    deficit = 0;
+    currentNbLossRecup = 0;
+    miseDepartAdded = false;
 }
 
 void MontantePerso::reset()

@@ -91,6 +91,7 @@ public:
     int nextStake(int itemCount, const KTMethod *method = nullptr) override;
     void recordResult(int stake, bool won, int itemCount, const KTMethod *method = nullptr) override;
     void reset() override;
+    void startNewGame() override;
     QList<KTMethodParameter> parameters() const override;
     QList<KTMethodParameter> state() const override;
     void setParameters(const QList<KTMethodParameter> &parameters) override;
@@ -99,6 +100,10 @@ public:
 
     int payoutFactor() const { return m_payoutFactor; }
     void setPayoutFactor(int factor) { m_payoutFactor = factor; }
+    /// The number of the player's progression this one copies for another bet
+    /// type, or -1 for the player's progression itself.
+    int copyOf() const { return m_copyOf; }
+    void setCopyOf(int montanteId) { m_copyOf = montanteId; }
 
     // Configuration, as stored in montantes.dat.
     QList<int> steps;
@@ -128,10 +133,12 @@ private:
     void moveStep(int change);
     void enterRecovery(int deficitToRecover);
     void redistribute(int amount);
+    void spreadRemaining(int amount);
     int remainingParts() const;
     int currentStep() const;
 
     int m_payoutFactor = 36;
+    int m_copyOf = -1;
 };
 
 /// The smallest m >= 1 with m * payoutFactor >= target + m * itemCount, the item

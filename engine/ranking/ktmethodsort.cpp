@@ -462,86 +462,84 @@ double KTMethodSortByScoreTendanceJaune::score(const KTMethodState &state) const
 
 // ---------------------------------------------------------------------------
 
-std::unique_ptr<KTMethodFilter> createMethodSort(int type)
+namespace {
+
+template<typename Sort>
+std::unique_ptr<KTMethodFilter> make()
 {
-    using T = KTMethodSortType;
-    switch (T(type)) {
-    case T::IndexDefault:
-    case T::Index:
-        return std::make_unique<KTMethodSortByIndex>();
-    case T::Name:
-        return std::make_unique<KTMethodSortByName>();
-    case T::Score:
-        return std::make_unique<KTMethodSortByScore>();
-    case T::ScoreCt:
-        return std::make_unique<KTMethodSortByScoreCt>();
-    case T::EcartMoyen:
-        return std::make_unique<KTMethodSortByEcartMoyen>();
-    case T::HorsBloc:
-        return std::make_unique<KTMethodSortByHorsBloc>();
-    case T::WinBloc:
-        return std::make_unique<KTMethodSortByWinBloc>();
-    case T::EcartMoyenCT:
-        return std::make_unique<KTMethodSortByEcartMoyenCT>();
-    case T::MoyenneEcartMoyen:
-        return std::make_unique<KTMethodSortByMoyenneEcartMoyen>();
-    case T::ScoreTendance:
-        return std::make_unique<KTMethodSortByScoreTendance>();
-    case T::ScoreFire:
-        return std::make_unique<KTMethodSortByScoreFire>();
-    case T::ScorePastillesVertes:
-        return std::make_unique<KTMethodSortByScorePastillesVertes>();
-    case T::ScorePastillesVertesChute:
-        return std::make_unique<KTMethodSortByScorePastillesVertesChute>();
-    case T::ScoreTendancePlus:
-        return std::make_unique<KTMethodSortByScoreTendancePlus>();
-    case T::ScoreViseur:
-        return std::make_unique<KTMethodSortByScoreViseur>();
-    case T::ScoreTendanceOrange:
-        return std::make_unique<KTMethodSortByScoreTendanceOrange>();
-    case T::ScoreMasseEgale:
-        return std::make_unique<KTMethodSortByScoreMasseEgale>();
-    case T::ScoreRatioCt:
-        return std::make_unique<KTMethodSortByScoreRatioCt>();
-    case T::Default:
-        return std::make_unique<KTMethodSortDefault>();
-    case T::QuickMode:
-        return std::make_unique<KTMethodSortByQuickMode>();
-    case T::ScorePastillesVertesOnly: {
-        auto sort = std::make_unique<KTMethodSortByScorePastillesVertesOnly>();
-        sort->automaticFirst = false;
-        sort->quickModeFirst = true;
-        return sort;
-    }
-    case T::ScoreTendanceJaune:
-        return std::make_unique<KTMethodSortByScoreTendanceJaune>();
+    return std::make_unique<Sort>();
+}
+
+std::unique_ptr<KTMethodFilter> makePastillesVertesOnly()
+{
+    auto sort = std::make_unique<KTMethodSortByScorePastillesVertesOnly>();
+    sort->automaticFirst = false;
+    sort->quickModeFirst = true;
+    return sort;
+}
+
+using T = KTMethodSortType;
+
+// In the order the screens list the named sorts; the unnamed ones follow. The
+// score orders and the default order (built for it) sort descending.
+constexpr KTSortTypeInfo sortTable[] = {
+    {T::Name, "Nom", false, make<KTMethodSortByName>},
+    {T::Index, "Index", false, make<KTMethodSortByIndex>},
+    {T::Score, "Score Total", true, make<KTMethodSortByScore>},
+    {T::ScoreCt, "Score Ratio CT", true, make<KTMethodSortByScoreCt>},
+    {T::EcartMoyen, "Score EM", true, make<KTMethodSortByEcartMoyen>},
+    {T::HorsBloc, "Score Hors Blocs", true, make<KTMethodSortByHorsBloc>},
+    {T::WinBloc, "Score B+", true, make<KTMethodSortByWinBloc>},
+    {T::EcartMoyenCT, "Score Ecart Moyen", true, make<KTMethodSortByEcartMoyenCT>},
+    {T::MoyenneEcartMoyen, "Score EM", true, make<KTMethodSortByMoyenneEcartMoyen>},
+    {T::ScoreTendance, "Score Tend.", true, make<KTMethodSortByScoreTendance>},
+    {T::ScoreFire, "Score Tend. Forte", true, make<KTMethodSortByScoreFire>},
+    {T::ScorePastillesVertes, "Score Bleu", true, make<KTMethodSortByScorePastillesVertes>},
+    {T::ScorePastillesVertesChute, "Score Vert", true, make<KTMethodSortByScorePastillesVertesChute>},
+    {T::ScoreTendancePlus, "Score Tend. Plus", true, make<KTMethodSortByScoreTendancePlus>},
+    {T::ScoreViseur, "Score Viseur", true, make<KTMethodSortByScoreViseur>},
+    {T::ScoreTendanceOrange, "Score Retour Tend.", true, make<KTMethodSortByScoreTendanceOrange>},
+    {T::ScoreMasseEgale, "Score Masse Egale", true, make<KTMethodSortByScoreMasseEgale>},
+    {T::ScoreTendanceJaune, "Score Jaune", true, make<KTMethodSortByScoreTendanceJaune>},
+    {T::ScoreRatioCt, "Score Ratio", true, make<KTMethodSortByScoreRatioCt>},
+    {T::Default, nullptr, true, make<KTMethodSortDefault>},
+    {T::QuickMode, nullptr, false, make<KTMethodSortByQuickMode>},
+    {T::ScorePastillesVertesOnly, nullptr, true, makePastillesVertesOnly},
+    {T::IndexDefault, nullptr, false, make<KTMethodSortByIndex>},
+};
+
+} // namespace
+
+std::span<const KTSortTypeInfo> sortTypes()
+{
+    return sortTable;
+}
+
+const KTSortTypeInfo *sortTypeInfo(int type)
+{
+    for (const KTSortTypeInfo &info : sortTable) {
+        if (int(info.type) == type)
+            return &info;
     }
     return nullptr;
 }
 
+std::unique_ptr<KTMethodFilter> createMethodSort(int type)
+{
+    const KTSortTypeInfo *info = sortTypeInfo(type);
+    return info ? info->create() : nullptr;
+}
+
 const QStringList &sortTypeNames()
 {
-    static const QStringList names{
-        QStringLiteral("Nom"),
-        QStringLiteral("Index"),
-        QStringLiteral("Score Total"),
-        QStringLiteral("Score Ratio CT"),
-        QStringLiteral("Score EM"),
-        QStringLiteral("Score Hors Blocs"),
-        QStringLiteral("Score B+"),
-        QStringLiteral("Score Ecart Moyen"),
-        QStringLiteral("Score EM"),
-        QStringLiteral("Score Tend."),
-        QStringLiteral("Score Tend. Forte"),
-        QStringLiteral("Score Bleu"),
-        QStringLiteral("Score Vert"),
-        QStringLiteral("Score Tend. Plus"),
-        QStringLiteral("Score Viseur"),
-        QStringLiteral("Score Retour Tend."),
-        QStringLiteral("Score Masse Egale"),
-        QStringLiteral("Score Jaune"),
-        QStringLiteral("Score Ratio"),
-    };
+    static const QStringList names = [] {
+        QStringList list;
+        for (const KTSortTypeInfo &info : sortTable) {
+            if (info.name)
+                list << QString::fromUtf8(info.name);
+        }
+        return list;
+    }();
     return names;
 }
 

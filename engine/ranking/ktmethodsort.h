@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
 
 namespace KT {
 
@@ -165,6 +166,20 @@ public:
 protected:
     double score(const KTMethodState &state) const override;
 };
+
+/// One sort type: its display name (none for the orders the screens do not
+/// offer by name), the direction the lists sort it in, and its object.
+struct KTSortTypeInfo {
+    KTMethodSortType type;
+    const char *name;
+    bool descending;
+    std::unique_ptr<KTMethodFilter> (*create)();
+};
+
+/// Every sort type, named ones first in the order the screens list them.
+std::span<const KTSortTypeInfo> sortTypes();
+/// The entry of a sort type, or null for an unknown type.
+const KTSortTypeInfo *sortTypeInfo(int type);
 
 /// The object of a sort type, or null for an unknown type.
 std::unique_ptr<KTMethodFilter> createMethodSort(int type);

@@ -121,6 +121,8 @@ private slots:
     void automaticMethodsComeLast();
     void restartOptions();
     void playLimit();
+    void resultsOutsideTheGame_data();
+    void resultsOutsideTheGame();
     void moneyLimit();
     void playValuesCancelled();
     void unitCounting();
@@ -279,6 +281,36 @@ void TestEngine::playLimit()
     QCOMPARE(engine.playedValues().size(), KTEngine::maxPlayedValues);
     QCOMPARE(engine.methodStates().first()->history().size(), KTEngine::maxPlayedValues);
     QCOMPARE(spies.total(), 0);
+}
+
+void TestEngine::resultsOutsideTheGame_data()
+{
+    QTest::addColumn<bool>("baccarat");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("roulette 36") << false << 36 << true;
+    QTest::newRow("roulette 37") << false << 37 << false;
+    QTest::newRow("roulette -1") << false << -1 << false;
+    QTest::newRow("roulette 128") << false << 128 << false;
+    QTest::newRow("roulette 1000") << false << 1000 << false;
+    QTest::newRow("baccarat banker") << true << 2 << true;
+    QTest::newRow("baccarat 3") << true << 3 << false;
+}
+
+void TestEngine::resultsOutsideTheGame()
+{
+    QFETCH(bool, baccarat);
+    QFETCH(int, value);
+    QFETCH(bool, accepted);
+    KTEngine engine(baccarat ? KTGameType::baccarat : KTGameType::roulette);
+    addFixedMethod(engine, {KTBetItemID::N7}, KTMethodType::plein);
+    const QString refusal = QStringLiteral("Refused result %1: not a result of this game").arg(value);
+    for (int i = 0; i < 2 && !accepted; ++i)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refusal));
+    engine.playValues({value}).waitForFinished();
+    engine.playValue(value);
+    QCOMPARE(engine.playedValues().size(), accepted ? 2 : 0);
+    QCOMPARE(engine.methodStates().first()->history().size(), accepted ? 2 : 0);
 }
 
 void TestEngine::moneyLimit()

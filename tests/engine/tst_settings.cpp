@@ -110,7 +110,10 @@ private slots:
             money.pleinConfig.jetonOrigine = money.pleinConfig.jeton = 25;
             money.pleinConfig.stopProfit = true;
             money.csConfig.diff0 = true;
+            money.csConfig.stopProfit = true;
+            money.douzConfig.stopProfit = true;
             money.csConfig.jetonOrigine = money.csConfig.jeton = 50;
+            money.transConfig.jetonOrigine = money.transConfig.jeton = 5000000000; // past 32 bits
             money.colConfig.modeNum = true;
             money.colConfig.addZero = true;
             money.sixtConfig.useMontante = false;
@@ -152,6 +155,10 @@ private slots:
         QVERIFY(money.pleinConfig.stopProfit);
         QVERIFY(money.csConfig.diff0);
         QCOMPARE(money.csConfig.jeton, 50);
+        // "Reset after a gain" is kept for every bet type.
+        QVERIFY(money.csConfig.stopProfit && money.douzConfig.stopProfit);
+        QVERIFY(!money.colConfig.stopProfit);
+        QCOMPARE(money.transConfig.jeton, 5000000000);
         QVERIFY(money.colConfig.modeNum && money.colConfig.addZero);
         QVERIFY(!money.sixtConfig.useMontante);
         QVERIFY(money.douzConfig.useMontante);

@@ -73,7 +73,7 @@ inline void useFlatStakes(KTEngine &engine)
         engine.selectMontanteByName(int(type), KTMontante::flatStakeName());
 }
 
-inline int stakeOf(const QList<KTItemToPlay> &items, KTBetItemID id)
+inline KTMoney stakeOf(const QList<KTItemToPlay> &items, KTBetItemID id)
 {
     for (const KTItemToPlay &item : items) {
         if (item.id == id)

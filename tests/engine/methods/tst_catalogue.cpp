@@ -163,7 +163,8 @@ void TestCatalogue::automaticGroups_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("members"); // empty: all candidates
     QTest::addColumn<int>("size");
-    QTest::newRow("AUTO Top") << "AUTO Top" << QStringList() << 0;
+    QTest::addColumn<int>("requiredBits"); // the visibility a candidate needs
+    QTest::newRow("AUTO Top") << "AUTO Top" << QStringList() << 0 << 1; // shown in the pro list
     QTest::newRow("AUTO CS") << "AUTO CS"
                              << QStringList{"1 - Rouge",      "1 - Noir",           "2 - Pair",
                                             "2 - Impair",     "3 - 1-18",           "3 - 19-36",
@@ -172,15 +173,15 @@ void TestCatalogue::automaticGroups_data()
                                             "1 - M(R/N)",     "1 - M(R/N) inverse", "2 - M(P/I)",
                                             "2 - M(P/I) inverse", "3 - M(M/P)",     "3 - M(M/P) inverse",
                                             "1 - Reverse couleurs"}
-                             << 19;
+                             << 19 << 0;
     QTest::newRow("AUTO TR") << "AUTO TR"
                              << QStringList{"T1", "T2", "M T1-T2", "M T1-T2 inv", "Quartiers TR", "Quartiers TR inverse"}
-                             << 6;
+                             << 6 << 0;
     QTest::newRow("AUTO Douzaines")
         << "AUTO Douzaines" << QStringList{"M Douzaines", "S Douzaines", "S Douzaines inverse", "Douz Chaude inverse"}
-        << 4;
-    QTest::newRow("AUTO Suiveuse") << "AUTO Suiveuse" << QStringList{"Suiveuse", "Suiveuse inverse"} << 2;
-    QTest::newRow("AUTO 18") << "AUTO 18" << QStringList{"AZ18.1", "AZ18.1000"} << 1000;
+        << 4 << 0;
+    QTest::newRow("AUTO Suiveuse") << "AUTO Suiveuse" << QStringList{"Suiveuse", "Suiveuse inverse"} << 2 << 0;
+    QTest::newRow("AUTO 18") << "AUTO 18" << QStringList{"AZ18.1", "AZ18.1000"} << 1000 << 0;
 }
 
 void TestCatalogue::automaticGroups()
@@ -188,11 +189,13 @@ void TestCatalogue::automaticGroups()
     QFETCH(QString, name);
     QFETCH(QStringList, members);
     QFETCH(int, size);
+    QFETCH(int, requiredBits);
     const KTMethodState *state = find(*m_roulette, name);
     QVERIFY(state);
     const auto *automatic = dynamic_cast<const MethodeAuto *>(state->method());
     QVERIFY(automatic);
     QCOMPARE(automatic->group().size(), size);
+    QCOMPARE(automatic->requiredBits(), requiredBits);
     for (const QString &member : members)
         QVERIFY2(automatic->group().contains(find(*m_roulette, member)->method()->methodId()), qPrintable(member));
     QCOMPARE(state->method()->type(), int(KTMethodType::automatic));

@@ -62,6 +62,9 @@ private slots:
     void loadAndSave();
     void importReplacesSameName();
     void unknownItemsAndBadNames();
+    void refusedNames_data();
+    void refusedNames();
+    void accentedNameKeepsVisibility();
     void upsertAndRemove();
 
 private:
@@ -154,13 +157,17 @@ void TestMethodFiles::loadAndSave()
     engine.upsertUserMethod(-1, QStringLiteral("My method"), {17});
     QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : methodes_par_defaut.txt");
     QVERIFY(engine.saveUserMethods());
-    QCOMPARE(readFile(QStringLiteral("methodes_par_defaut.txt")), QByteArray("My method :17\nA :1,2,3\n"));
+    // In the order the player sees them; read back in that order, saved again unchanged.
+    QCOMPARE(readFile(QStringLiteral("methodes_par_defaut.txt")), QByteArray("A :1,2,3\nMy method :17\n"));
 
     KTEngine next;
     next.upsertUserMethod(-1, QStringLiteral("old"), {4});
     QVERIFY(next.loadUserMethods(QString(), true, true));
-    QCOMPARE(userNames(next), (QStringList{"My method", "A"}));
-    const KTMethodState *a = userStates(next).at(1);
+    QCOMPARE(userNames(next), (QStringList{"A", "My method"}));
+    QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : methodes_par_defaut.txt");
+    QVERIFY(next.saveUserMethods());
+    QCOMPARE(readFile(QStringLiteral("methodes_par_defaut.txt")), QByteArray("A :1,2,3\nMy method :17\n"));
+    const KTMethodState *a = userStates(next).at(0);
     QCOMPARE(a->method()->numbers(), (QList<int>{1, 2, 3}));
     QCOMPARE(a->method()->key(), QStringLiteral("/perso/a"));
     QVERIFY(a->isPlein());
@@ -184,17 +191,33 @@ void TestMethodFiles::importReplacesSameName()
     const int first = engine.upsertUserMethod(-1, QStringLiteral("Same"), {1});
     engine.upsertUserMethod(-1, QStringLiteral("Other"), {2});
     engine.setUseNotif(first, true);
-    writeFile(QStringLiteral("import.txt"), "Same :7,8\nbad line\n");
+    writeFile(QStringLiteral("import.txt"), "Same :7,8\nbad line\n\nx:1:2\nFavoris :3\nBad item :99\n");
     QSignalSpy states(&engine, &KTEngine::methodStatesChanged);
-    QVERIFY(engine.loadUserMethods(QStringLiteral("import.txt"), false, true));
+    KTUserMethodsReport report;
+    QTest::ignoreMessage(QtWarningMsg, "Skipped the method Favoris: the name belongs to a built-in method");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to load item 99");
+    QVERIFY(engine.loadUserMethods(QStringLiteral("import.txt"), false, true, &report));
+    // Two lines are not method lines (the blank one is not counted); two are refused.
+    QCOMPARE(report.created, 1);
+    QCOMPARE(report.dropped, 2);
+    QCOMPARE(report.refused, 2);
+    QCOMPARE(report.removedByEmptyName, 0);
     QCOMPARE(userNames(engine), (QStringList{"Other", "Same"}));
     QVERIFY(engine.stateById(first) == nullptr);
     QCOMPARE(userStates(engine).last()->method()->numbers(), (QList<int>{7, 8}));
     QCOMPARE(states.size(), 1);
 
     // Without replacement both stay.
+    QTest::ignoreMessage(QtWarningMsg, "Skipped the method Favoris: the name belongs to a built-in method");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to load item 99");
     QVERIFY(engine.loadUserMethods(QStringLiteral("import.txt"), false, false));
     QCOMPARE(userNames(engine), (QStringList{"Other", "Same", "Same"}));
+
+    // A line with an empty name removes every player's method read before it.
+    writeFile(QStringLiteral("reset.txt"), " :4\nAfter :5\n");
+    QVERIFY(engine.loadUserMethods(QStringLiteral("reset.txt"), false, true, &report));
+    QCOMPARE(report.removedByEmptyName, 3);
+    QCOMPARE(userNames(engine), (QStringList{"", "After"}));
 }
 
 void TestMethodFiles::unknownItemsAndBadNames()
@@ -206,13 +229,50 @@ void TestMethodFiles::unknownItemsAndBadNames()
     QCOMPARE(userNames(engine), (QStringList{"Good", "Dozen"}));
     QCOMPARE(userStates(engine).last()->method()->numbers().size(), 12);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot hold ':'"));
-    QCOMPARE(engine.upsertUserMethod(-1, QStringLiteral("a:b"), {1}), -1);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot hold ':'"));
-    QCOMPARE(engine.upsertUserMethod(-1, QStringLiteral("two\nlines"), {1}), -1);
-    QTest::ignoreMessage(QtWarningMsg, "Failed to load item 37");
-    QCOMPARE(engine.upsertUserMethod(-1, QStringLiteral("fine"), {37}), -1);
-    QCOMPARE(userStates(engine).size(), 2);
+}
+
+void TestMethodFiles::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("colon") << QStringLiteral("a:b") << QList<int>{1} << QStringLiteral("cannot hold ':'");
+    QTest::newRow("line break") << QStringLiteral("two\nlines") << QList<int>{1} << QStringLiteral("cannot hold ':'");
+    QTest::newRow("favourites") << QStringLiteral("Favoris") << QList<int>{1} << QStringLiteral("built-in method");
+    QTest::newRow("automatic top") << QStringLiteral("AUTO Top") << QList<int>{1} << QStringLiteral("built-in method");
+    QTest::newRow("euro sign") << QStringLiteral("Méthode €") << QList<int>{1} << QStringLiteral("Latin-1");
+    QTest::newRow("ligature") << QStringLiteral("Œuvre") << QList<int>{1} << QStringLiteral("Latin-1");
+    QTest::newRow("not a number") << QStringLiteral("fine") << QList<int>{37} << QStringLiteral("Failed to load item 37");
+}
+
+void TestMethodFiles::refusedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QString, reason);
+    KTEngine engine;
+    const int existing = engine.upsertUserMethod(-1, QStringLiteral("Mine"), {4});
+    QString error;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    QCOMPARE(engine.upsertUserMethod(-1, name, numbers, &error), -1);
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    // A rename is refused the same way, and changes nothing.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    QCOMPARE(engine.upsertUserMethod(existing, name, numbers), -1);
+    QCOMPARE(userNames(engine), QStringList{QStringLiteral("Mine")});
+}
+
+void TestMethodFiles::accentedNameKeepsVisibility()
+{
+    // A Latin-1 name goes through a profile unchanged.
+    KTEngine engine;
+    const int id = engine.upsertUserMethod(-1, QStringLiteral("Méthode à moi"), {4});
+    QVERIFY(id >= 0);
+    const QString profile = m_dir->filePath(QStringLiteral("profile.dat"));
+    QVERIFY(engine.saveProfile(profile));
+    engine.setMethodVisibility(id, KTMethodState::VisiblePro, false);
+    QVERIFY(engine.loadProfile(profile));
+    QVERIFY(engine.stateById(id)->visibilityMask() & KTMethodState::VisiblePro);
 }
 
 void TestMethodFiles::upsertAndRemove()

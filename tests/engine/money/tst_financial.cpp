@@ -1,4 +1,6 @@
 #include "enginefixture.h"
+#include "ktfactory.h"
+#include "montantes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -31,13 +33,16 @@ private slots:
     void settlement();
     void offsettingSpin();
     void limitNotifications();
+    void perMethodProgressionOncePerSpin();
+    void resets();
+    void baccaratStakesItsOwnItems();
     void gainResetsChipsAndProgressions();
     void historyKeepsLastHundred();
     void extremesRecomputed();
     void suspendedPlayMovesNothing();
     void recoveryFlag();
     void modeNumPlaysNumbers();
-    void hugeAmountsDoNotWrap();
+    void hugeAmountsStayExact();
 };
 
 void TestFinancial::netting_data()
@@ -122,13 +127,13 @@ void TestFinancial::settlement()
     engine.playValue(result);
     const KTFinancial money = engine.financial();
     QCOMPARE(money.capital, 100000 + delta);
-    QCOMPARE(money.capitalMin, std::min(100000, money.capital));
-    QCOMPARE(money.capitalMax, std::max(100000, money.capital));
+    QCOMPARE(money.capitalMin, std::min<KTMoney>(100000, money.capital));
+    QCOMPARE(money.capitalMax, std::max<KTMoney>(100000, money.capital));
     const KTFinancialStats stats = engine.financialStats();
     QCOMPARE(stats.betWinCount, delta > 0 ? 1 : 0);
     QCOMPARE(stats.betLossCount, delta < 0 ? 1 : 0);
-    QCOMPARE(stats.profitHistory, QList<int>{delta});
-    QCOMPARE(stats.betHistory, QList<int>{10});
+    QCOMPARE(stats.profitHistory, QList<KTMoney>{delta});
+    QCOMPARE(stats.betHistory, QList<KTMoney>{10});
     QCOMPARE(stats.betTotal, 10);
 }
 
@@ -184,6 +189,77 @@ void TestFinancial::limitNotifications()
              QStringLiteral("Attention le prochain coup vous menera sous votre limite de perte\nPerte : -105.00"));
 }
 
+void TestFinancial::perMethodProgressionOncePerSpin()
+{
+    // One method on two even chances: staked and recorded once a spin, at the
+    // stake shown before the result.
+    KTEngine engine;
+    addFixedMethod(engine, {KTBetItemID::CS_R, KTBetItemID::CS_P}, KTMethodType::cs);
+    useMontante(engine, KTMethodType::cs, std::make_unique<MontanteCS>(QStringLiteral("doubling")));
+    engine.playValue(2); // black and even: one of the two wins, so the method won
+    QCOMPARE(stakeOf(engine.itemsToPlay(), KTBetItemID::CS_R), 10);
+    engine.playValue(17); // black and odd: both lose
+    QCOMPARE(stakeOf(engine.itemsToPlay(), KTBetItemID::CS_R), 20);
+    QCOMPARE(stakeOf(engine.itemsToPlay(), KTBetItemID::CS_P), 20);
+
+    const KTMoney shown = engine.financial().mise;
+    const KTMoney before = engine.financial().capital;
+    engine.playValue(35); // black and odd again
+    QCOMPARE(engine.financial().capital, before - shown);
+    QCOMPARE(stakeOf(engine.itemsToPlay(), KTBetItemID::CS_R), 40); // one more loss, not two
+}
+
+void TestFinancial::resets()
+{
+    KTEngine engine;
+    addFixedMethod(engine, {KTBetItemID::DZ1}, KTMethodType::douz);
+    auto *dozens = useMontante(engine, KTMethodType::douz, std::make_unique<ProbeMontante>(1));
+    auto *columns = useMontante(engine, KTMethodType::col, std::make_unique<ProbeMontante>(1));
+    auto *chances = useMontante(engine, KTMethodType::cs, std::make_unique<ProbeMontante>(1, true));
+
+    // "Annuler" resets every current progression, items on the table or not.
+    engine.resetProgressions();
+    QCOMPARE(dozens->resets, 1);
+    QCOMPARE(columns->resets, 1);
+    QCOMPARE(chances->resets, 1);
+
+    // A financial reset starts the player's progression afresh: no deficit carried over.
+    auto *mine = static_cast<MontantePerso *>(engine.addMontante(int(KTMethodType::plein),
+                                                                std::make_unique<MontantePerso>(QStringLiteral("mine"))));
+    mine->steps = {1, 2};
+    mine->deficit = 25;
+    mine->currentNbLossRecup = 2;
+    engine.restart(true, false);
+    QCOMPARE(mine->deficit, 0);
+    QCOMPARE(mine->currentNbLossRecup, 0);
+}
+
+void TestFinancial::baccaratStakesItsOwnItems()
+{
+    KTEngine engine(KTGameType::baccarat);
+    const int tie = addFixedMethod(engine, {KTBetItemID::B_TIE}, KTMethodType::plein, QStringLiteral("tie"));
+    KTFactory factory(engine);
+    KTMethodState *player = factory.createUserMethod(QStringLiteral("player"), {int(KTBetItemID::B_PLAYER)});
+    QVERIFY(player);
+    engine.setMethodActive(player->method()->methodId(), true);
+    useFlatStakes(engine);
+    // Playing numbers is a roulette setting: it changes nothing here.
+    setMoney(engine, [](KTFinancial &m) { m.csConfig.modeNum = true; m.persoConfig.addZero = true; });
+
+    const QList<KTItemToPlay> items = engine.itemsToPlay();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(stakeOf(items, KTBetItemID::B_TIE), 10);
+    QCOMPARE(stakeOf(items, KTBetItemID::B_PLAYER), 10);
+    QVERIFY(!engine.stateById(tie)->isPlein());
+
+    engine.playValue(0); // a tie: 8 to 1 on the tie, the player's stake handed back
+    QCOMPARE(engine.financial().capital, 100000 + 80);
+    engine.playValue(1); // player: even money; the tie is lost
+    QCOMPARE(engine.financial().capital, 100000 + 80 + 10 - 10);
+    engine.playValue(2); // banker: both lost
+    QCOMPARE(engine.financial().capital, 100000 + 80 - 20);
+}
+
 void TestFinancial::gainResetsChipsAndProgressions()
 {
     KTEngine engine;
@@ -234,7 +310,7 @@ void TestFinancial::extremesRecomputed()
     stats.recordProfit(20, 100);
     stats.betMax = 90; // as settling keeps it
     stats.recordProfit(30, -10); // drops 500, the maximum
-    QCOMPARE(stats.profitHistory, (QList<int>{-40, 100, -10}));
+    QCOMPARE(stats.profitHistory, (QList<KTMoney>{-40, 100, -10}));
     QCOMPARE(stats.profitMax, 100);
     QCOMPARE(stats.profitMin, -40);
     QCOMPARE(stats.betMax, 90);
@@ -303,14 +379,16 @@ void TestFinancial::modeNumPlaysNumbers()
     QCOMPARE(engine.financial().capital, 100000 - 10 + 20);
 }
 
-void TestFinancial::hugeAmountsDoNotWrap()
+void TestFinancial::hugeAmountsStayExact()
 {
     KTEngine engine;
     addFixedMethod(engine, {KTBetItemID::N17}, KTMethodType::plein);
     addFixedMethod(engine, {KTBetItemID::N17}, KTMethodType::plein);
     useMontante(engine, KTMethodType::plein, std::make_unique<ProbeMontante>(1000));
     setMoney(engine, [](KTFinancial &m) { m.pleinConfig.jeton = 2000000000; });
-    QCOMPARE(engine.financial().mise, std::numeric_limits<int>::max());
+    // Past the 32-bit range, the stake is kept whole: the bet still adds up.
+    QCOMPARE(engine.financial().mise, KTMoney(2000000000) * 1000);
+    QCOMPARE(engine.itemsToPlay().first().stake, engine.financial().mise);
 
     // Over the limit: refused, nothing moves.
     QTest::ignoreMessage(QtWarningMsg, "Reach max play limits");
@@ -320,8 +398,16 @@ void TestFinancial::hugeAmountsDoNotWrap()
     // A stake just under the limit that wins 35 times itself.
     setMoney(engine, [](KTFinancial &m) { m.pleinConfig.jeton = 90000; });
     engine.playValue(17);
-    QCOMPARE(engine.financial().capital, std::numeric_limits<int>::max());
-    QCOMPARE(engine.financialStats().profit, std::numeric_limits<int>::max() - 100000);
+    const KTMoney won = KTMoney(90000) * 1000 * 35;
+    QCOMPARE(engine.financial().capital, 100000 + won);
+    QCOMPARE(engine.financialStats().profit, won);
+    QCOMPARE(engine.financialStats().betTotal, KTMoney(90000) * 1000);
+
+    // Sums that would pass the 64-bit range are held at its bound, never wrapped.
+    QCOMPARE(moneySum(std::numeric_limits<KTMoney>::max(), 1), std::numeric_limits<KTMoney>::max());
+    QCOMPARE(moneyDifference(std::numeric_limits<KTMoney>::min(), 1), std::numeric_limits<KTMoney>::min());
+    QCOMPARE(moneyProduct(std::numeric_limits<KTMoney>::max(), -2), std::numeric_limits<KTMoney>::min());
+    QCOMPARE(moneyAbs(std::numeric_limits<KTMoney>::min()), std::numeric_limits<KTMoney>::max());
 }
 
 QTEST_GUILESS_MAIN(TestFinancial)

@@ -65,12 +65,12 @@ private slots:
     void builtInFile();
     void damagedFiles_data();
     void damagedFiles();
-    void everyTruncationRefused();
+    void filesCutShort();
     void mutatedFilesNeverCrash();
     void defaultSets();
     void userCopies();
     void loadAndSave();
-    void damagedPlayerFileFallsBack();
+    void damagedPlayerFileKept();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -145,9 +145,6 @@ void TestMontanteFile::damagedFiles_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("older layout without tag") << QByteArray("\x01\x00\x00\x00", 4) + good.mid(18);
     QTest::newRow("unknown version") << QByteArray(good).replace("[Montante 02]", "[Montante 03]");
-    QByteArray hugeCount = good;
-    hugeCount.replace(14, 4, QByteArray("\xff\xff\xff\x7f", 4));
-    QTest::newRow("absurd count") << hugeCount;
     QByteArray negativeCount = good;
     negativeCount.replace(14, 4, QByteArray("\xff\xff\xff\xff", 4));
     QTest::newRow("negative count") << negativeCount;
@@ -170,18 +167,50 @@ void TestMontanteFile::damagedFiles()
     QVERIFY(!readBytes(bytes));
 }
 
-void TestMontanteFile::everyTruncationRefused()
+void TestMontanteFile::filesCutShort()
 {
     auto a = sample(QStringLiteral("first"));
     auto b = sample(QStringLiteral("second"));
     const QByteArray good = MontanteFile::encode({a.get(), b.get()});
     const qsizetype firstEnd = MontanteFile::encode({a.get()}).size();
-    for (qsizetype cut = 0; cut < good.size(); ++cut) {
-        ignoreRefusals(1);
-        if (cut >= firstEnd)
-            QTest::ignoreMessage(QtDebugMsg, "Loading montante: first version: 2");
-        QVERIFY2(!readBytes(good.left(cut)), qPrintable(QString::number(cut)));
+    // After each name: a bool, two ints, a bool and an int.
+    const qsizetype firstNameEnd = firstEnd - 14;
+    const qsizetype secondNameEnd = good.size() - 14;
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    for (qsizetype cut = 0; cut <= good.size(); ++cut) {
+        // What a file cut there gives: nothing without its tag or with a name cut
+        // off; otherwise the progressions begun, their missing integers read as 0.
+        int expected = -1;
+        if (cut >= 14 && cut <= 18)
+            expected = 0; // the count cut (read as 0), or nothing after it
+        else if (cut >= firstNameEnd && cut <= firstEnd)
+            expected = 1;
+        else if (cut >= secondNameEnd)
+            expected = 2;
+        const auto read = readBytes(good.left(cut));
+        QVERIFY2(read.has_value() == (expected >= 0), qPrintable(QString::number(cut)));
+        if (!read)
+            continue;
+        QCOMPARE(int(read->size()), expected);
+        if (expected > 0 && cut == firstNameEnd) {
+            const MontantePerso &cutShort = *read->front();
+            QCOMPARE(cutShort.name(), QStringLiteral("first"));
+            QCOMPARE(cutShort.steps, (QList<int>{1, 2, 4}));
+            QVERIFY(!cutShort.recupEnabled);
+            QCOMPARE(cutShort.recupLossDivider, 1); // 0 read, then kept within 1 ... 100
+            QCOMPARE(cutShort.nbToursMontante, 0);
+            QCOMPARE(cutShort.nbWinRecalcul, 0);
+        }
+        if (expected == 2)
+            QCOMPARE(read->back()->nbWinRecalcul, cut == good.size() ? 2 : 0);
     }
+    // A count larger than what follows keeps the progressions that are there.
+    QByteArray overstated = MontanteFile::encode({a.get()});
+    overstated.replace(14, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    const auto read = readBytes(overstated);
+    qInstallMessageHandler(previous);
+    QVERIFY(read);
+    QCOMPARE(int(read->size()), 1);
 }
 
 void TestMontanteFile::mutatedFilesNeverCrash()
@@ -251,20 +280,38 @@ void TestMontanteFile::userCopies()
     QCOMPARE(registry.parameters(user->montanteId()), user->parameters());
     QCOMPARE(registry.state(user->montanteId()).size(), 22);
 
-    // Updating by number reaches the plein progression only; the copies keep theirs.
-    const QList<KTMethodParameter> renamed{KTMethodParameter::ofString(QStringLiteral("name"), QStringLiteral("new"))};
-    QCOMPARE(registry.upsertUserMontante(user->montanteId(), renamed), user->montanteId());
+    // An edit by number reaches the copies under the other bet types, which keep their payouts.
+    const QList<KTMethodParameter> edited{KTMethodParameter::ofString(QStringLiteral("name"), QStringLiteral("new")),
+                                          KTMethodParameter::ofString(QStringLiteral("steps"), QStringLiteral("5,6"))};
+    QCOMPARE(registry.upsertUserMontante(user->montanteId(), edited), user->montanteId());
     QCOMPARE(user->name(), QStringLiteral("new"));
-    QCOMPARE(registry.byId(int(KTMethodType::cs), user->montanteId() + 1)->name(), QStringLiteral("mine"));
+    number = user->montanteId();
+    for (const auto &[type, payout] : copies) {
+        auto *copy = static_cast<MontantePerso *>(registry.byId(int(type), ++number));
+        QCOMPARE(copy->name(), QStringLiteral("new"));
+        QCOMPARE(copy->steps, (QList<int>{5, 6}));
+        QCOMPARE(copy->payoutFactor(), payout);
+    }
+    const QList<KTMethodParameter> renamed{KTMethodParameter::ofString(QStringLiteral("name"), QStringLiteral("new"))};
     QCOMPARE(registry.upsertUserMontante(999, renamed), -1);
     const int created = registry.upsertUserMontante(-1, renamed);
     QCOMPARE(registry.byId(int(KTMethodType::plein), created)->name(), QStringLiteral("new"));
+
+    // Removing it removes its copies: none stays current under another type.
+    registry.selectById(int(KTMethodType::col), user->montanteId() + 2);
+    QVERIFY(registry.removeUserMontante(user->montanteId()));
+    for (KTMethodType type : {KTMethodType::plein, KTMethodType::cs, KTMethodType::col, KTMethodType::douz,
+                              KTMethodType::sixain, KTMethodType::trans}) {
+        for (const auto &montante : registry.montantes(int(type)))
+            QVERIFY(montante->name() != QLatin1String("new") || montante->montanteId() >= created);
+    }
+    QCOMPARE(registry.current(int(KTMethodType::col))->name(), QStringLiteral("Martingale classique"));
 
     KTMontanteRegistry baccarat;
     baccarat.reinitialise(true);
     auto *inBaccarat = static_cast<MontantePerso *>(
         baccarat.addMontante(int(KTMethodType::plein), sample(QStringLiteral("b"))));
-    QCOMPARE(inBaccarat->payoutFactor(), 8);
+    QCOMPARE(inBaccarat->payoutFactor(), 9); // a tie pays 8 to 1: 9 units back for 1
     QCOMPARE(baccarat.current(int(KTMethodType::cs))->name(), QStringLiteral("Martingale classique"));
     QCOMPARE(baccarat.montantes(int(KTMethodType::cs)).size(), size_t(4)); // three defaults and the copy
 }
@@ -317,19 +364,39 @@ void TestMontanteFile::loadAndSave()
     QVERIFY(!next.loadMontantes(QStringLiteral("missing.dat")));
 }
 
-void TestMontanteFile::damagedPlayerFileFallsBack()
+void TestMontanteFile::damagedPlayerFileKept()
 {
-    QFile file(QStringLiteral("montantes.dat"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\x0d[Montante 02]\x05\x00\x00");
-    file.close();
+    // A name announced longer than the file: the load is abandoned.
+    const QByteArray damaged("\x0d[Montante 02]\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x02\x00\x00\x00"
+                             "\x32Ma mon",
+                             37);
+    const auto writeDamaged = [&damaged] {
+        QFile file(QStringLiteral("montantes.dat"));
+        return file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size();
+    };
+    QFile::remove(QStringLiteral("montantes.dat.bad"));
+    QFile::remove(QStringLiteral("montantes.dat.bad.2"));
+    QVERIFY(writeDamaged());
 
-    KTEngine engine;
-    ignoreRefusals(1);
-    for (int i = 0; i < 5; ++i)
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: .* version: 1$"));
-    QVERIFY(engine.loadMontantes());
-    QCOMPARE(namesOf(engine, KTMethodType::plein).size(), 4 + 5);
+    for (const char *aside : {"montantes.dat.bad", "montantes.dat.bad.2"}) {
+        KTEngine engine;
+        ignoreRefusals(1);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("montantes.dat cannot be read; kept as %1")
+                                                          .arg(QLatin1String(aside))));
+        for (int i = 0; i < 5; ++i)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: .* version: 1$"));
+        QVERIFY(engine.loadMontantes());
+        QCOMPARE(namesOf(engine, KTMethodType::plein).size(), 4 + 5);
+
+        // The player's bytes are kept aside; a save writes a new file beside them.
+        QFile kept(QString::fromLatin1(aside));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : montantes.dat");
+        QVERIFY(engine.saveUserMontantes());
+        QVERIFY(writeDamaged()); // damaged again: the next one is kept under a new name
+    }
+    QFile::remove(QStringLiteral("montantes.dat"));
 }
 
 QTEST_GUILESS_MAIN(TestMontanteFile)

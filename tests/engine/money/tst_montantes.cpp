@@ -42,6 +42,9 @@ private slots:
     void persoSteps();
     void persoRecovery();
     void persoRedistribution();
+    void persoRecoveryEnds_data();
+    void persoRecoveryEnds();
+    void persoNewGame();
     void persoParameters();
 };
 
@@ -234,8 +237,8 @@ void TestMontantes::persoRedistribution()
     QCOMPARE(perso.deficitRecups, (QList<int>{8, 8, 8}));
 
     perso.recordResult(perso.nextStake(3), true, 3);
-    perso.recordResult(perso.nextStake(3), true, 3); // two parts back: the last one is spread again
-    QCOMPARE(perso.deficitRecups, (QList<int>{3, 3, 3}));
+    perso.recordResult(perso.nextStake(3), true, 3); // two parts back: what is left is spread again
+    QCOMPARE(perso.deficitRecups, (QList<int>{3, 3, 2}));
     QCOMPARE(perso.currentDeficitRecupIdx, 0);
     QVERIFY(perso.modeRecup);
 
@@ -243,9 +246,64 @@ void TestMontantes::persoRedistribution()
     perso.recordResult(perso.nextStake(3), false, 3);
     perso.recordResult(perso.nextStake(3), false, 3);
     QCOMPARE(perso.currentNbLossRecup, 2);
-    QCOMPARE(perso.deficitRecups, (QList<int>{6, 6, 6})); // (6 + 9) / 3 + 1
+    QCOMPARE(perso.deficitRecups, (QList<int>{5, 5, 5})); // (6 + 8) / 3 + 1
     QCOMPARE(perso.currentNbLoss, 0);
     QVERIFY(perso.miseDepartAdded);
+}
+
+void TestMontantes::persoRecoveryEnds_data()
+{
+    QTest::addColumn<int>("nbWinRecalcul");
+    QTest::newRow("recomputed after every part") << 1;
+    QTest::newRow("after two parts") << 2;
+    QTest::newRow("after all three parts") << 3;
+}
+
+void TestMontantes::persoRecoveryEnds()
+{
+    QFETCH(int, nbWinRecalcul);
+    MontantePerso perso;
+    perso.steps = {1, 2, 4};
+    perso.recupEnabled = true;
+    perso.recupLossDivider = 3;
+    perso.recupRecompute = true;
+    perso.nbWinRecalcul = nbWinRecalcul;
+    perso.reset();
+    for (int i = 0; i < 3; ++i)
+        perso.recordResult(perso.nextStake(3), false, 3);
+    QVERIFY(perso.modeRecup);
+
+    // Once the deficit is won back, recovery ends and the steps start again.
+    int wins = 0;
+    while (perso.modeRecup && wins < 30) {
+        perso.recordResult(perso.nextStake(3), true, 3);
+        ++wins;
+    }
+    QVERIFY2(!perso.modeRecup, qPrintable(QStringLiteral("still in recovery after %1 wins").arg(wins)));
+    if (nbWinRecalcul == 3)
+        QCOMPARE(wins, 3); // one win a part
+    QCOMPARE(perso.nextStake(3), 1);
+}
+
+void TestMontantes::persoNewGame()
+{
+    MontantePerso perso;
+    perso.steps = {1, 2};
+    perso.recupEnabled = true;
+    perso.recordResult(perso.nextStake(3), false, 3);
+    perso.recordResult(perso.nextStake(3), false, 3); // last step lost: recovery
+    perso.recordResult(perso.nextStake(3), false, 3);
+    perso.deficit = 40; // as a game ended without recovery would leave it
+    QVERIFY(perso.miseDepartAdded);
+
+    // The player's reset keeps what the Part keeps; a new game forgets everything.
+    perso.reset();
+    QCOMPARE(perso.deficit, 40);
+    perso.startNewGame();
+    QCOMPARE(perso.deficit, 0);
+    QCOMPARE(perso.currentNbLossRecup, 0);
+    QVERIFY(!perso.miseDepartAdded);
+    QVERIFY(!perso.modeRecup);
 }
 
 void TestMontantes::persoParameters()
