@@ -99,6 +99,12 @@ private Q_SLOTS:
     void historyLines();
     void errors_data();
     void errors();
+    void writeErrors_data();
+    void writeErrors();
+    void warnings_data();
+    void warnings();
+    void reportedInput();
+    void traceToStandardOutput();
     void listOrder_data();
     void listOrder();
     void formatsAgree();
@@ -378,7 +384,7 @@ void TestCli::errors_data()
                                     << 2 << "no method named '1 - rouge'";
     QTest::newRow("unknown progression")
         << QStringList{replay, QStringLiteral("--montante"), QStringLiteral("cs=Fibonacci"), history} << 2
-        << "no progression named 'Fibonacci' for cs";
+        << "no progression named 'Fibonacci' for cs (one of: Martingale classique, Masse égale)";
     QTest::newRow("progression of an unknown type")
         << QStringList{replay, QStringLiteral("--montante"), QStringLiteral("cheval=Masse égale"), history} << 2
         << "--montante expects TYPE=NAME";
@@ -412,14 +418,25 @@ void TestCli::errors_data()
     QTest::newRow("trace cannot be written")
         << QStringList{replay, QStringLiteral("--trace"), QStringLiteral("@missing/trace.jsonl"), history} << 1
         << "cannot write the trace";
+    QTest::newRow("trace over the history")
+        << QStringList{replay, QStringLiteral("--trace"), history, history} << 2
+        << "--trace " + history + " would write over the history file";
+    QTest::newRow("trace over the methods file")
+        << QStringList{replay, QStringLiteral("--user-methods"), QStringLiteral("@methods"), QStringLiteral("--trace"),
+                       QStringLiteral("@methods"), history}
+        << 2 << "would write over the methods file";
 }
 
 void TestCli::errors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
+    const QByteArray methodsBefore("Mine:1,2\n");
 
-    arguments.replaceInStrings(QStringLiteral("@history"), writeFile(QStringLiteral("ok.txt"), "1\n2\n"));
+    const QString history = writeFile(QStringLiteral("ok.txt"), "1\n2\n");
+    arguments.replaceInStrings(QStringLiteral("@history"), history);
+    message.replace(QStringLiteral("@history"), history);
+    arguments.replaceInStrings(QStringLiteral("@methods"), writeFile(QStringLiteral("methods.txt"), "Mine:1,2\n"));
     arguments.replaceInStrings(QStringLiteral("@missing"), m_dir.filePath(QStringLiteral("no/such")));
     arguments.replaceInStrings(QStringLiteral("@dir"), m_dir.path());
     const Run run = runCli(arguments);
@@ -428,6 +445,151 @@ void TestCli::errors()
     // One line that names the problem.
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+    // Nothing the run reads was written over.
+    QFile historyFile(history);
+    QVERIFY(historyFile.open(QIODevice::ReadOnly));
+    QCOMPARE(historyFile.readAll(), QByteArray("1\n2\n"));
+    QFile methods(m_dir.filePath(QStringLiteral("methods.txt")));
+    QVERIFY(methods.open(QIODevice::ReadOnly));
+    QCOMPARE(methods.readAll(), methodsBefore);
+}
+
+void TestCli::writeErrors_data()
+{
+    QTest::addColumn<bool>("fullOutput");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("standard output on a full disk") << true << QStringList() << "cannot write standard output";
+    QTest::newRow("trace on a full disk") << false
+                                          << QStringList{QStringLiteral("--trace"), QStringLiteral("/dev/full")}
+                                          << "cannot write the trace /dev/full";
+    QTest::newRow("trace to a full standard output")
+        << true << QStringList{QStringLiteral("--trace"), QStringLiteral("-")} << "cannot write the trace";
+}
+
+void TestCli::writeErrors()
+{
+    QFETCH(bool, fullOutput);
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QProcess process;
+    if (fullOutput)
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(TAVRINO_CLI), QStringList{QStringLiteral("replay")} + options
+                                                  + QStringList{writeFile(QStringLiteral("w.txt"), "1\n2\n")});
+    QVERIFY(process.waitForFinished(-1));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.contains(message.toUtf8()), err.constData());
+}
+
+void TestCli::warnings_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QString>("warning");
+
+    const QString activate = QStringLiteral("--activate");
+    QTest::newRow("automatic method in pro mode")
+        << QStringList{activate, QStringLiteral("AUTO 13")} << QByteArray("1\n")
+        << "--activate 'AUTO 13': pro mode never plays this method, it is staked at 0; it plays in quick or split mode";
+    QTest::newRow("hidden number list in pro mode")
+        << QStringList{activate, QStringLiteral("AZ13.1")} << QByteArray("1\n")
+        << "--activate 'AZ13.1': pro mode never plays this method, it is staked at 0; it plays in split mode";
+    QTest::newRow("pro method in quick mode")
+        << QStringList{QStringLiteral("--mode"), QStringLiteral("quick"), activate, QStringLiteral("D1")}
+        << QByteArray("1\n")
+        << "--activate 'D1': quick mode never plays this method, it is staked at 0; it plays in pro or split mode";
+    QTest::newRow("empty history") << QStringList() << QByteArray() << "nothing was played: the history holds no result";
+    QTest::newRow("wrong game") << QStringList() << QByteArray("P\nB\n")
+                                << "nothing was played: the history holds no result of roulette (0-36)";
+    QTest::newRow("every result refused") << QStringList{QStringLiteral("--capital"), QStringLiteral("100000001")}
+                                          << QByteArray("1\n2\n")
+                                          << "nothing was played: the engine refused every result";
+    QTest::newRow("lines of a methods file dropped")
+        << QStringList{QStringLiteral("--user-methods"), QStringLiteral("@file:A:1\nno colon\nB:1:2\n")}
+        << QByteArray("1\n") << "skipped 2 line(s) that are not a method (name:1,2,3)";
+    QTest::newRow("empty name removes the methods above it")
+        << QStringList{QStringLiteral("--user-methods"), QStringLiteral("@file:A:1\nB:2\n:3\n")} << QByteArray("1\n")
+        << "a line with an empty name removed the 2 method(s) read before it";
+    QTest::newRow("reserved name") << QStringList{QStringLiteral("--user-methods"), QStringLiteral("@file:Favoris:1\n")}
+                                   << QByteArray("1\n") << "refused 1 method(s)";
+}
+
+void TestCli::warnings()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, history);
+    QFETCH(QString, warning);
+    for (QString &option : options) {
+        if (option.startsWith(QLatin1String("@file:")))
+            option = writeFile(QStringLiteral("warned.txt"), option.mid(6).toUtf8());
+    }
+    const Run run = runCli(QStringList{QStringLiteral("replay")} + options, history);
+    QCOMPARE(run.exitCode, 0);
+    // Every message in one style.
+    for (const QByteArray &line : run.err.trimmed().split('\n'))
+        QVERIFY2(line.startsWith("tavrino-cli: warning: "), line.constData());
+    QVERIFY2(run.err.contains(warning.toUtf8()), run.err.constData());
+    QVERIFY(!parseJson(run.out).isEmpty());
+}
+
+void TestCli::reportedInput()
+{
+    // Results refused by the engine and a history cut at the limit are in the report.
+    const Run refused = runCli({QStringLiteral("replay"), QStringLiteral("--capital"), QStringLiteral("100000001"),
+                                QStringLiteral("-")},
+                               "1\n2\n3\n");
+    const QJsonObject report = parseJson(refused.out);
+    QCOMPARE(report[QStringLiteral("refused")].toInt(), 3);
+    QVERIFY(report[QStringLiteral("truncatedAt")].isNull());
+    QCOMPARE(report[QStringLiteral("results")].toInt(), 0);
+
+    const Run cut = runCli({QStringLiteral("replay"), QStringLiteral("--baccarat"), QStringLiteral("-")},
+                           QByteArray("P\n").repeated(10001));
+    QCOMPARE(cut.exitCode, 0);
+    QVERIFY(cut.err.contains("only the first 10000 are played"));
+    const QJsonObject cutReport = parseJson(cut.out);
+    QCOMPARE(cutReport[QStringLiteral("truncatedAt")].toInt(), 10000);
+    QCOMPARE(cutReport[QStringLiteral("results")].toInt(), 10000);
+    QCOMPARE(cutReport[QStringLiteral("refused")].toInt(), 0);
+
+    // Every methods file given is read, in order.
+    const QString first = writeFile(QStringLiteral("first.txt"), "Premier:1,2\n");
+    const QString second = writeFile(QStringLiteral("second.txt"), "Second:3\n");
+    const Run both = runCli({QStringLiteral("replay"), QStringLiteral("--user-methods"), first,
+                             QStringLiteral("--user-methods"), second, QStringLiteral("--sort"), QStringLiteral("1"),
+                             QStringLiteral("-")},
+                            "1\n");
+    QCOMPARE(both.exitCode, 0);
+    const QJsonObject bothReport = parseJson(both.out);
+    QVERIFY(methodNamed(bothReport, QStringLiteral("Second"))[QStringLiteral("methodId")].toInt()
+            > methodNamed(bothReport, QStringLiteral("Premier"))[QStringLiteral("methodId")].toInt());
+    QVERIFY(!methodNamed(bothReport, QStringLiteral("Premier")).isEmpty());
+
+    // A progression named as the documentation writes it, whatever the case.
+    const Run named = runCli({QStringLiteral("replay"), QStringLiteral("--montante"), QStringLiteral("cs=masse ÉGALE"),
+                              QStringLiteral("-")},
+                             "1\n");
+    QCOMPARE(named.exitCode, 0);
+}
+
+void TestCli::traceToStandardOutput()
+{
+    const Run run = runCli({QStringLiteral("replay"), QStringLiteral("--trace"), QStringLiteral("-"),
+                            QStringLiteral("--activate"), QStringLiteral("1 - Rouge"), QStringLiteral("-")},
+                           "1\n2\n");
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(parseJson(lines[0])[QStringLiteral("spin")].toInt(), 1);
+    QCOMPARE(parseJson(lines[1])[QStringLiteral("spin")].toInt(), 2);
+    // The report follows the trace.
+    const QJsonObject report = parseJson(lines.mid(2).join('\n'));
+    QCOMPARE(report[QStringLiteral("results")].toInt(), 2);
 }
 
 void TestCli::listOrder_data()
@@ -439,6 +601,7 @@ void TestCli::listOrder_data()
     QTest::newRow("by index") << 1 << true;
     QTest::newRow("Score Total") << 2 << true;
     QTest::newRow("Score Tend.") << 9 << false;
+    QTest::newRow("default order") << 18 << false;
 }
 
 void TestCli::listOrder()
@@ -467,15 +630,23 @@ void TestCli::listOrder()
             QVERIFY(a[QStringLiteral("name")].toString() <= b[QStringLiteral("name")].toString());
         if (sort == 1)
             QVERIFY(a[QStringLiteral("methodId")].toInt() < b[QStringLiteral("methodId")].toInt());
-        if (sort >= 2) {
+        if (sort == 18) {
+            // Automatic methods first, then sub-type by sub-type, names ascending within one.
+            const bool autoA = a[QStringLiteral("type")].toString() == QLatin1String("automatic");
+            const bool autoB = b[QStringLiteral("type")].toString() == QLatin1String("automatic");
+            QVERIFY(autoA || !autoB);
+            if (autoA == autoB && a[QStringLiteral("subType")] == b[QStringLiteral("subType")])
+                QVERIFY(a[QStringLiteral("name")].toString().compare(b[QStringLiteral("name")].toString(),
+                                                                     Qt::CaseInsensitive) <= 0);
+        } else if (sort >= 2) {
             const bool autoA = a[QStringLiteral("type")].toString() == QLatin1String("automatic");
             const bool autoB = b[QStringLiteral("type")].toString() == QLatin1String("automatic");
             QVERIFY(autoA || !autoB);
             if (autoA == autoB)
                 QVERIFY(a[QStringLiteral("sortScore")].toDouble() >= b[QStringLiteral("sortScore")].toDouble());
-        } else {
-            QVERIFY(b[QStringLiteral("sortScore")].isNull());
         }
+        if (sort < 2 || sort == 18)
+            QVERIFY(b[QStringLiteral("sortScore")].isNull());
     }
 }
 
