@@ -243,7 +243,7 @@ QString replayHelp()
         "  --activate NAME        switch the method named NAME on before the first result\n"
         "                         (exact name; repeat the option for several methods)\n"
         "  --mode pro|quick|split play mode (default pro)\n"
-        "  --montante TYPE=NAME   progression of a bet type, by name\n"
+        "  --montante TYPE=NAME   progression of a bet type, by name (case does not count)\n"
         "  --jeton TYPE=CENTS     chip value of a bet type, in cents\n"
         "                         TYPE is one of plein, cs, col, douz, sixain, trans\n"
         "  --capital CENTS        starting capital (default 100000)\n"
@@ -255,16 +255,19 @@ QString replayHelp()
         "                         signalBlocks, signalEcartMax, signalTendanceBack,\n"
         "                         signalBlocDominant, signalBlocDominantConfirme,\n"
         "                         compteurME, signalScores\n"
-        "  --user-methods FILE    import the methods of a methods file\n"
+        "  --user-methods FILE    import the methods of a methods file (repeatable, read\n"
+        "                         in order)\n"
         "  --sort N               order of the methods: a sort type, -1 to 21 (default 2,\n"
         "                         \"Score Total\")\n"
         "  --visible-only         list only the methods shown in the method list\n"
         "  --format json|table|csv  output format (default json)\n"
-        "  --trace FILE           write one JSON line per spin to FILE\n"
+        "  --trace FILE           write one JSON line per spin to FILE ('-' for standard\n"
+        "                         output, ahead of the report)\n"
         "  -h, --help             show this help\n"
         "\n"
-        "Exit status: 0 done, 1 a file cannot be read (or the trace written),\n"
-        "2 a usage error (unknown option, method or progression, malformed value).\n");
+        "Exit status: 0 done, 1 a file cannot be read or an output written,\n"
+        "2 a usage error (unknown option, method or progression, malformed value,\n"
+        "a trace that would write over an input).\n");
 }
 
 } // namespace KT::Cli

@@ -42,19 +42,20 @@ public:
     QList<int> numbers;
     QString name = QStringLiteral("none");
 
-    /// Net winnings of a stake on this item, in integer arithmetic.
-    int winningsFor(int stake) const { return stake * payout / 100; }
+    /// Net winnings of a stake (hundredths, 64-bit like every amount) on this
+    /// item, in integer arithmetic.
+    qint64 winningsFor(qint64 stake) const { return stake * payout / 100; }
 };
 
 /// One bet item with the stake to place on it.
 struct KTBetItemValue {
     Q_GADGET
     Q_PROPERTY(KT::KTBetItemID id MEMBER id)
-    Q_PROPERTY(int bet MEMBER bet)
+    Q_PROPERTY(qint64 bet MEMBER bet)
 
 public:
     KTBetItemID id = KTBetItemID::none;
-    int bet = 0;
+    qint64 bet = 0; // hundredths, 64-bit like every amount
 
     friend bool operator==(const KTBetItemValue &, const KTBetItemValue &) = default;
 };
