@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "ktengineconfig.h"
 #include "ktmethodsort.h"
 
 #include <QCommandLineParser>
@@ -56,10 +57,10 @@ QString typeList()
 
 QStringList signalSwitchNames()
 {
-    return {QStringLiteral("signalDouble0"),      QStringLiteral("signalBlocks"),
-            QStringLiteral("signalEcartMax"),     QStringLiteral("signalTendanceBack"),
-            QStringLiteral("signalBlocDominant"), QStringLiteral("signalBlocDominantConfirme"),
-            QStringLiteral("compteurME"),         QStringLiteral("signalScores")};
+    QStringList names;
+    for (const KTSignalSwitch &signal : signalSwitches())
+        names << QString::fromLatin1(signal.key);
+    return names;
 }
 
 QList<std::pair<QString, KTMethodType>> optionBetTypes()
@@ -228,6 +229,16 @@ QString programHelp()
         "'tavrino-cli replay --help' describes the options.\n");
 }
 
+// One line a signal switch: its name and what it does.
+QString signalHelp()
+{
+    QString lines;
+    for (const KTSignalSwitch &signal : signalSwitches())
+        lines += QStringLiteral("    %1 %2\n")
+                     .arg(QString::fromLatin1(signal.key).leftJustified(26), QString::fromLatin1(signal.text));
+    return lines;
+}
+
 QString replayHelp()
 {
     return QStringLiteral(
@@ -251,10 +262,8 @@ QString replayHelp()
         "  --take-profit CENTS    profit aimed at (default 10000)\n"
         "  --diff0                net opposite even chances (red against black, even\n"
         "                         against odd, low against high)\n"
-        "  --signal NAME          turn a signal switch on (repeatable): signalDouble0,\n"
-        "                         signalBlocks, signalEcartMax, signalTendanceBack,\n"
-        "                         signalBlocDominant, signalBlocDominantConfirme,\n"
-        "                         compteurME, signalScores\n"
+        "  --signal NAME          turn a signal switch on (repeatable):\n"
+        "%1"
         "  --user-methods FILE    import the methods of a methods file (repeatable, read\n"
         "                         in order)\n"
         "  --sort N               order of the methods: a sort type, -1 to 21 (default 2,\n"
@@ -267,7 +276,8 @@ QString replayHelp()
         "\n"
         "Exit status: 0 done, 1 a file cannot be read or an output written,\n"
         "2 a usage error (unknown option, method or progression, malformed value,\n"
-        "a trace that would write over an input).\n");
+        "a trace that would write over an input).\n")
+        .arg(signalHelp());
 }
 
 } // namespace KT::Cli

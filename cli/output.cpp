@@ -55,38 +55,15 @@ JsonObject moneyJson(const KTFinancial &f, const KTFinancialStats &s)
         .add(u"profitMax", s.profitMax);
 }
 
-JsonObject methodJson(const MethodRow &m)
+// A method as one object: every field of the row, in the row's order.
+JsonObject methodJson(const KTMethodRow &row)
 {
-    return JsonObject()
-        .add(u"methodId", m.methodId)
-        .add(u"name", m.name)
-        .add(u"key", m.key)
-        .add(u"type", m.type)
-        .add(u"subType", m.subType)
-        .add(u"visible", m.visible)
-        .add(u"split", m.split)
-        .add(u"quickModeOrder", m.quickModeOrder)
-        .add(u"active", m.active)
-        .add(u"plein", m.plein)
-        .add(u"addZero", m.addZero)
-        .add(u"spins", m.spins)
-        .add(u"wins", m.wins)
-        .add(u"ecart", m.ecart)
-        .add(u"ecartMax", m.ecartMax)
-        .add(u"ecartMoyen", m.ecartMoyen)
-        .add(u"blockMin", m.blockMin)
-        .add(u"blockMax", m.blockMax)
-        .add(u"dominantEcarts", m.dominantEcarts)
-        .add(u"ecartHistogram", m.ecartHistogram)
-        .add(u"tendance", m.tendance)
-        .add(u"tendanceValue", m.tendanceValue)
-        .add(u"score", m.score)
-        .add(u"sortScore", m.sortScore)
-        .add(u"items", m.items)
-        .add(u"numbers", m.numbers)
-        .add(u"centreNumber", m.centreNumber)
-        .add(u"flags", m.flags)
-        .add(u"detectionFlags", m.detectionFlags);
+    JsonObject object;
+    for (const KTMethodRowField &field : methodRowFields()) {
+        const QString name = QString::fromLatin1(field.name);
+        std::visit([&](const auto &value) { object.add(name, value); }, field.value(row));
+    }
+    return object;
 }
 
 // An array with one element per line, indented under its member.
@@ -125,7 +102,36 @@ QString csvField(const QString &text)
     return u'"' + quoted + u'"';
 }
 
-QString joined(const QList<int> &values)
+// A cell of the CSV output: lists separated by spaces, an empty cell for a
+// missing or not finite number, a text holding a comma or a quote quoted.
+QString csvCell(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString csvCell(int value)
+{
+    return QString::number(value);
+}
+
+QString csvCell(std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value))
+        return {};
+    return QString::number(*value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString csvCell(double value)
+{
+    return csvCell(std::optional<double>(value));
+}
+
+QString csvCell(const QString &text)
+{
+    return csvField(text);
+}
+
+QString csvCell(const QList<int> &values)
 {
     QStringList parts;
     for (int v : values)
@@ -133,16 +139,9 @@ QString joined(const QList<int> &values)
     return parts.join(u' ');
 }
 
-QString csvNumber(std::optional<double> value)
+QString csvCell(const QStringList &values)
 {
-    if (!value || !std::isfinite(*value))
-        return {};
-    return QString::number(*value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    return csvField(values.join(u' '));
 }
 
 } // namespace
@@ -166,7 +165,7 @@ QByteArray formatJson(const ReplayReport &report)
                              .add(u"read", n.read)
                              .text();
     QList<QByteArray> methods;
-    for (const MethodRow &m : report.methods)
+    for (const KTMethodRow &m : report.methods)
         methods << methodJson(m).text();
     JsonObject sort;
     sort.add(u"type", report.sortType);
@@ -224,7 +223,7 @@ QByteArray formatTable(const ReplayReport &report)
                .arg(report.sortName.value_or(QStringLiteral("sort %1").arg(report.sortType)));
 
     qsizetype nameWidth = 4;
-    for (const MethodRow &m : report.methods)
+    for (const KTMethodRow &m : report.methods)
         nameWidth = std::max(nameWidth, m.name.size() + 2);
     // Columns are padded one by one: a method name may hold any character, '%' too.
     const auto line = [nameWidth](const QString &rank, const QString &name, const QString &gap,
@@ -235,55 +234,26 @@ QByteArray formatTable(const ReplayReport &report)
     out += line(QStringLiteral("rank"), QStringLiteral("  name"), QStringLiteral("gap"), QStringLiteral("max gap"),
                 QStringLiteral("trend"), QStringLiteral("score"));
     int rank = 0;
-    for (const MethodRow &m : report.methods) {
+    for (const KTMethodRow &m : report.methods) {
         const double score = report.sortHasScores && m.sortScore ? *m.sortScore : m.score;
         out += line(QString::number(++rank), (m.active ? QStringLiteral("* ") : QStringLiteral("  ")) + m.name,
-                    QString::number(m.ecart), QString::number(m.ecartMax), m.tendance, number(score));
+                    QString::number(m.ecart), QString::number(m.ecartMax), keyName(m.tendance), number(score));
     }
     return out.toUtf8();
 }
 
 QByteArray formatCsv(const ReplayReport &report)
 {
-    QString out = QStringLiteral(
-        "rank,methodId,name,key,type,subType,visible,split,quickModeOrder,active,plein,addZero,spins,wins,ecart,"
-        "ecartMax,ecartMoyen,blockMin,blockMax,dominantEcarts,ecartHistogram,tendance,tendanceValue,score,sortScore,"
-        "items,numbers,centreNumber,flags,detectionFlags\n");
+    QStringList header{QStringLiteral("rank")};
+    for (const KTMethodRowField &field : methodRowFields())
+        header << QString::fromLatin1(field.name);
+    QString out = header.join(u',') + u'\n';
     int rank = 0;
-    for (const MethodRow &m : report.methods) {
-        const QStringList fields{
-            QString::number(++rank),
-            QString::number(m.methodId),
-            csvField(m.name),
-            csvField(m.key),
-            m.type,
-            m.subType,
-            boolText(m.visible),
-            boolText(m.split),
-            QString::number(m.quickModeOrder),
-            boolText(m.active),
-            boolText(m.plein),
-            boolText(m.addZero),
-            QString::number(m.spins),
-            QString::number(m.wins),
-            QString::number(m.ecart),
-            QString::number(m.ecartMax),
-            csvNumber(m.ecartMoyen),
-            QString::number(m.blockMin),
-            QString::number(m.blockMax),
-            joined(m.dominantEcarts),
-            joined(m.ecartHistogram),
-            m.tendance,
-            csvNumber(m.tendanceValue),
-            csvNumber(m.score),
-            csvNumber(m.sortScore),
-            csvField(m.items.join(u' ')),
-            joined(m.numbers),
-            QString::number(m.centreNumber),
-            QString::number(m.flags),
-            QString::number(m.detectionFlags),
-        };
-        out += fields.join(u',') + u'\n';
+    for (const KTMethodRow &row : report.methods) {
+        QStringList cells{QString::number(++rank)};
+        for (const KTMethodRowField &field : methodRowFields())
+            cells << std::visit([](const auto &value) { return csvCell(value); }, field.value(row));
+        out += cells.join(u',') + u'\n';
     }
     return out.toUtf8();
 }

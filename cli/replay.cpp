@@ -5,11 +5,12 @@
 #include "ktmethodflags.h"
 #include "ktmethodsort.h"
 #include "ktmethodstate.h"
+#include "ktmontanteregistry.h"
+#include "ktuserfiles.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QMetaEnum>
 #include <QMutexLocker>
 #include <QRegularExpression>
 
@@ -19,13 +20,6 @@
 namespace KT::Cli {
 
 namespace {
-
-template<typename Enum>
-QString keyName(int value)
-{
-    const char *key = QMetaEnum::fromType<Enum>().valueToKey(value);
-    return key ? QString::fromLatin1(key) : QString::number(value);
-}
 
 // A stable merge sort that needs nothing of the order but its answers: it never
 // reads outside the list, even when the order is not consistent (a NaN score).
@@ -140,20 +134,7 @@ bool Replay::prepare(QString *error, int *status)
     if (!selectMontantes(error))
         return fail(ExitUsage, *error);
 
-    KTEngineConfig config = m_engine->engineConfig();
-    config.setPlayQuick(m_options.mode == PlayMode::quick);
-    config.setPlaySplit(m_options.mode == PlayMode::split);
-    config.setPlayPro(m_options.mode == PlayMode::pro);
-    const QStringList &on = m_options.signalSwitches;
-    config.signalDouble0 = on.contains(QLatin1String("signalDouble0"));
-    config.signalBlocks = on.contains(QLatin1String("signalBlocks"));
-    config.signalEcartMax = on.contains(QLatin1String("signalEcartMax"));
-    config.signalTendanceBack = on.contains(QLatin1String("signalTendanceBack"));
-    config.signalBlocDominant = on.contains(QLatin1String("signalBlocDominant"));
-    config.signalBlocDominantConfirme = on.contains(QLatin1String("signalBlocDominantConfirme"));
-    config.compteurME = on.contains(QLatin1String("compteurME"));
-    config.signalScores = on.contains(QLatin1String("signalScores"));
-    m_engine->setEngineConfig(config);
+    applyEngineConfig();
 
     if (!activateMethods(error))
         return fail(ExitUsage, *error);
@@ -173,12 +154,23 @@ bool Replay::prepare(QString *error, int *status)
     return true;
 }
 
+void Replay::applyEngineConfig()
+{
+    KTEngineConfig config = m_engine->engineConfig();
+    config.setPlayQuick(m_options.mode == PlayMode::quick);
+    config.setPlaySplit(m_options.mode == PlayMode::split);
+    config.setPlayPro(m_options.mode == PlayMode::pro);
+    for (const KTSignalSwitch &signal : signalSwitches())
+        config.*signal.field = m_options.signalSwitches.contains(QLatin1String(signal.key));
+    m_engine->setEngineConfig(config);
+}
+
 bool Replay::loadUserMethods(QString *error)
 {
     for (const QString &file : std::as_const(m_options.userMethods)) {
         KTUserMethodsReport read;
-        // The engine reads a file: URL or a path; a directory opens but holds no methods.
-        if (QFileInfo(file).isDir() || !m_engine->loadUserMethods(file, false, true, &read)) {
+        // A file: URL or a path is read; a directory opens but holds no methods.
+        if (QFileInfo(file).isDir() || !KTUserFiles::loadMethods(*m_engine, file, false, true, &read)) {
             *error = QStringLiteral("cannot read the methods file %1").arg(file);
             return false;
         }
@@ -202,7 +194,11 @@ bool Replay::loadUserMethods(QString *error)
 bool Replay::selectMontantes(QString *error)
 {
     for (const auto &[type, name] : m_options.montantes) {
-        const QStringList names = m_engine->montanteNames(int(type));
+        QStringList names;
+        m_engine->readMontantes([&names, type = type](const KTMontanteRegistry &montantes) {
+            for (const auto &montante : montantes.montantes(type))
+                names << montante->name();
+        });
         // The exact name, else the one name that matches ignoring case.
         QString chosen = names.contains(name) ? name : QString();
         if (chosen.isEmpty()) {
@@ -211,7 +207,10 @@ bool Replay::selectMontantes(QString *error)
             if (close.size() == 1)
                 chosen = close.first();
         }
-        if (chosen.isEmpty() || !m_engine->selectMontanteByName(int(type), chosen)) {
+        const bool selected = !chosen.isEmpty() && m_engine->changeMontantes([&](KTMontanteRegistry &montantes) {
+            return montantes.selectByName(type, chosen);
+        });
+        if (!selected) {
             *error = QStringLiteral("no progression named '%1' for %2 (one of: %3)")
                          .arg(name, betTypeName(type), names.join(QStringLiteral(", ")));
             return false;
@@ -372,47 +371,9 @@ ReplayReport Replay::report(int skipped, std::optional<int> truncatedAt) const
         report.sortName = QString::fromUtf8(name);
 
     const std::unique_ptr<KTMethodFilter> sort = createMethodSort(m_options.sort);
-    const auto *scoreSort = dynamic_cast<const KTMethodSortByScore *>(sort.get());
-    report.sortHasScores = scoreSort != nullptr;
-    for (const KTMethodState *state : listedStates()) {
-        MethodRow row;
-        if (scoreSort)
-            row.sortScore = scoreSort->scoreOf(state); // takes the method's mutex itself
-
-        const KTMethod *method = state->method();
-        QMutexLocker locker(&method->mutex());
-        row.methodId = method->methodId();
-        row.name = method->name();
-        row.key = method->key();
-        row.type = keyName<KTMethodType>(method->type());
-        row.subType = keyName<KTMethodSubType>(method->subType());
-        row.visible = state->visibilityMask() & KTMethodState::VisiblePro;
-        row.split = state->visibilityMask() & KTMethodState::VisibleSplit;
-        row.quickModeOrder = method->quickModeOrder();
-        row.active = state->active();
-        row.plein = state->isPlein();
-        row.addZero = state->addZero();
-        row.spins = int(state->history().size());
-        row.wins = state->wins();
-        row.ecart = state->currentEcart();
-        row.ecartMax = state->largestEcart();
-        row.ecartMoyen = state->ecartMoyen();
-        row.blockMin = state->blockMin();
-        row.blockMax = state->blockMax();
-        row.dominantEcarts = state->dominantEcarts();
-        row.ecartHistogram = state->ecartHistogram();
-        row.tendance = keyName<KTTendance>(int(state->tendance()));
-        if (!state->history().isEmpty())
-            row.tendanceValue = state->history().last().tendanceValue;
-        row.score = state->score();
-        for (KTBetItemID id : method->items())
-            row.items << itemName(id);
-        row.numbers = method->numbers();
-        row.centreNumber = method->centreNumber();
-        row.flags = KTMethodFlags::listFlags(*state);
-        row.detectionFlags = KTMethodFlags::detectionFlags(*state);
-        report.methods.append(row);
-    }
+    report.sortHasScores = dynamic_cast<const KTMethodSortByScore *>(sort.get()) != nullptr;
+    for (const KTMethodState *state : listedStates())
+        report.methods.append(KTMethodRow::read(*state, sort.get()));
     return report;
 }
 

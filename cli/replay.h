@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ktengine.h"
+#include "ktmethodrow.h"
 #include "options.h"
 
 #include <QFile>
@@ -12,39 +13,6 @@
 #include <optional>
 
 namespace KT::Cli {
-
-/// One method of the final list, read from its state.
-struct MethodRow {
-    int methodId = -1;
-    QString name;
-    QString key;
-    QString type;    // KTMethodType key name
-    QString subType; // KTMethodSubType key name
-    bool visible = false;
-    bool split = false;
-    int quickModeOrder = -1;
-    bool active = false;
-    bool plein = false;
-    bool addZero = false;
-    int spins = 0;
-    int wins = 0;
-    int ecart = 0;
-    int ecartMax = 0;
-    double ecartMoyen = 0.0;
-    int blockMin = 0;
-    int blockMax = 0;
-    QList<int> dominantEcarts;
-    QList<int> ecartHistogram;
-    QString tendance;                   // KTTendance key name
-    std::optional<double> tendanceValue; // none without an entry; NaN is written as null
-    double score = 0.0;
-    std::optional<double> sortScore;     // none for a sort without scores
-    QStringList items;                   // catalogue names
-    QList<int> numbers;
-    int centreNumber = -1;
-    int flags = 0;
-    int detectionFlags = 0;
-};
 
 /// The final state of a replay, as the output formats print it.
 struct ReplayReport {
@@ -61,7 +29,7 @@ struct ReplayReport {
     int sortType = 2;
     std::optional<QString> sortName; // none for the sorts without a display name
     bool sortHasScores = false;
-    QList<MethodRow> methods;        // in the sort's order
+    QList<KTMethodRow> methods;      // in the sort's order
 };
 
 /// The catalogue name of a bet item.
@@ -100,6 +68,7 @@ public:
 private:
     bool playTraced(const QList<int> &results, bool showProgress);
     bool loadUserMethods(QString *error);
+    void applyEngineConfig();
     bool selectMontantes(QString *error);
     bool activateMethods(QString *error);
     QList<KTMethodState *> listedStates() const;

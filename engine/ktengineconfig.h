@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace KT {
 
 /// The player's global choices: play mode, play-in-block switches, signal
@@ -49,24 +51,33 @@ struct KTEngineConfig {
         return (playQuick ? 2u : playSplit ? 4u : 1u) | (playInBlock ? 8u : 0u) | (playInBlockDom ? 16u : 0u);
     }
 
-    /// The signal switches as every method state holds them (bit 16 unused;
-    /// signalBlocDominant is not part of the mask).
-    unsigned signalMaskOf() const
-    {
-        return (signalDouble0 ? 1u : 0u) | (signalBlocks ? 2u : 0u) | (signalEcartMax ? 4u : 0u)
-               | (signalTendanceBack ? 8u : 0u) | (signalBlocDominantConfirme ? 32u : 0u) | (compteurME ? 64u : 0u)
-               | (signalScores ? 128u : 0u);
-    }
-
-    bool sameSignals(const KTEngineConfig &o) const
-    {
-        return signalDouble0 == o.signalDouble0 && signalBlocks == o.signalBlocks && signalEcartMax == o.signalEcartMax
-               && signalTendanceBack == o.signalTendanceBack && signalBlocDominant == o.signalBlocDominant
-               && signalBlocDominantConfirme == o.signalBlocDominantConfirme && compteurME == o.compteurME
-               && signalScores == o.signalScores;
-    }
+    /// The signal switches as every method state holds them (signalSwitches()).
+    unsigned signalMaskOf() const;
+    bool sameSignals(const KTEngineConfig &other) const;
 
     friend bool operator==(const KTEngineConfig &, const KTEngineConfig &) = default;
 };
+
+/// A switch of the configuration as the settings store keeps it ("engine/" +
+/// key) and the command line names it.
+struct KTConfigSwitch {
+    const char *key;
+    bool KTEngineConfig::*field;
+};
+
+/// A signal switch: its key, the bit it sets in every state's signal mask (0
+/// for the one switch that no state reads) and what it does, in a few words.
+struct KTSignalSwitch {
+    const char *key;
+    bool KTEngineConfig::*field;
+    unsigned maskBit;
+    const char *text;
+};
+
+/// The signal switches, in the order the settings store writes them.
+std::span<const KTSignalSwitch> signalSwitches();
+/// Every switch the settings store keeps under "engine/", in its order: the
+/// play switches, then the signal switches.
+std::span<const KTConfigSwitch> storedSwitches();
 
 } // namespace KT

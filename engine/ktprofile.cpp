@@ -1,5 +1,13 @@
 #include "ktprofile.h"
 
+#include "ktengine.h"
+#include "ktmethodstate.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QUrl>
 #include <QtEndian>
 
 namespace KT::KTProfile {
@@ -71,6 +79,68 @@ std::optional<QList<Entry>> decode(const QByteArray &data, QString *error)
     if (pos != data.size())
         return fail(QStringLiteral("%1 bytes follow the last entry").arg(data.size() - pos));
     return entries;
+}
+
+namespace {
+
+QString localPath(const QString &location)
+{
+    const QUrl url(location);
+    return url.isLocalFile() ? url.toLocalFile() : location;
+}
+
+} // namespace
+
+bool load(KTEngine &engine, const QString &location, QString *error)
+{
+    const QString path = localPath(location);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot read the profile %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    // A profile names each method once: anything much larger is not a profile.
+    constexpr qint64 maxProfileSize = 64 * 1024 * 1024;
+    if (file.size() > maxProfileSize) {
+        if (error)
+            *error = QStringLiteral("Damaged profile: %1 is too large").arg(path);
+        return false;
+    }
+    const std::optional<QList<Entry>> entries = decode(file.readAll(), error);
+    if (!entries)
+        return false;
+    if (!entries->isEmpty()) {
+        QHash<QString, bool> hidden;
+        for (const Entry &entry : *entries)
+            hidden.insert(entry.name, entry.hidden); // a later entry wins
+        engine.forEachState([&hidden](KTMethodState &state) {
+            const auto found = hidden.constFind(state.method()->name());
+            state.setVisibility(KTMethodState::VisiblePro, found != hidden.cend() && !found.value());
+        });
+    }
+    engine.setProfilePath(path);
+    engine.refresh(KTEngine::MethodStates);
+    return true;
+}
+
+bool save(KTEngine &engine, const QString &location, QString *error)
+{
+    const QString path = localPath(location);
+    QList<Entry> entries;
+    engine.forEachState([&entries](KTMethodState &state) {
+        QMutexLocker locker(&state.method()->mutex());
+        entries.append({state.method()->name(), !(state.visibilityMask() & KTMethodState::VisiblePro)});
+    });
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encode(entries)) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write the profile %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    engine.setProfilePath(path);
+    engine.refresh(KTEngine::MethodStates);
+    return true;
 }
 
 } // namespace KT::KTProfile

@@ -1,8 +1,8 @@
 #include "ktfactory.h"
 
 #include "ktbetitem.h"
-#include "ktengine.h"
 #include "ktmethodstate.h"
+#include "ktresources.h"
 #include "methodescs.h"
 #include "methodesdouzcol.h"
 #include "methodline.h"
@@ -102,9 +102,9 @@ const KTStatsConfig &KTFactory::tieConfig()
     return config;
 }
 
-KTFactory::KTFactory(KTEngine &engine, const KTStatsConfig *config)
-    : m_engine(engine)
-    , m_config(config)
+KTFactory::KTFactory(int firstMethodId, const KTStatsConfig *config)
+    : m_config(config)
+    , m_nextMethodId(firstMethodId)
 {
 }
 
@@ -114,7 +114,7 @@ KTFactory::KTFactory(KTEngine &engine, const KTStatsConfig *config)
 std::unique_ptr<KTMethodState> KTFactory::createFixedMethod(const QString &name, KTMethodType type,
                                                             KTMethodSubType subType, const QList<KTBetItemID> &items)
 {
-    auto method = std::make_unique<KTMethod>(name, int(type), int(subType));
+    auto method = std::make_unique<KTMethod>(name, type, subType);
     method->setItems(items);
     auto state = std::make_unique<KTMethodState>(std::move(method), -1, 0.0);
     state->setAddZero(type == KTMethodType::plein);
@@ -151,18 +151,18 @@ std::unique_ptr<KTMethodState> KTFactory::createNumberMethod(const QString &name
     return state;
 }
 
-KTMethodState *KTFactory::registerState(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config)
+KTMethodState *KTFactory::keep(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config)
 {
     if (config)
         state->setConfig(config);
     else if (m_config)
         state->setConfig(m_config);
-    KTMethodState *registered = state.get();
-    m_engine.addMethodState(std::move(state));
-    return registered;
+    state->method()->setMethodId(m_nextMethodId++);
+    m_built.push_back(std::move(state));
+    return m_built.back().get();
 }
 
-KTMethodState *KTFactory::createUserMethod(const QString &name, const QList<int> &items)
+std::unique_ptr<KTMethodState> KTFactory::createUserMethod(const QString &name, const QList<int> &items)
 {
     QList<KTBetItemID> ids;
     for (int value : items) {
@@ -176,13 +176,15 @@ KTMethodState *KTFactory::createUserMethod(const QString &name, const QList<int>
     state->method()->setMaxDomBlocks(3);
     state->method()->setEcartNotif(6);
     state->setScoreOffset(0.0);
-    return registerState(std::move(state));
+    if (m_config)
+        state->setConfig(m_config);
+    return state;
 }
 
 QSet<int> KTFactory::group(const std::function<bool(const KTMethod &)> &predicate) const
 {
     QSet<int> ids;
-    for (const KTMethodState *state : m_engine.methodStates()) {
+    for (const auto &state : m_built) {
         if (predicate(*state->method()))
             ids.insert(state->method()->methodId());
     }
@@ -206,7 +208,7 @@ KTMethodState *KTFactory::addRow(std::unique_ptr<KTMethodState> state, const Row
     }
     if (row.sectorSize >= 0)
         method->setSectorSize(row.sectorSize);
-    return registerState(std::move(state), config);
+    return keep(std::move(state), config);
 }
 
 KTMethodState *KTFactory::add(std::unique_ptr<KTMethod> method, const Row &row)
@@ -240,7 +242,7 @@ QSet<int> KTFactory::addNumberListsFromResource(const QString &resource)
 {
     QSet<int> ids;
     QString error;
-    const QString text = m_engine.readResource(resource, &error);
+    const QString text = readResource(resource, &error);
     if (!error.isEmpty()) {
         qWarning().noquote() << QStringLiteral("Cannot load from resource ") + error;
         return ids;
@@ -275,7 +277,7 @@ QSet<int> KTFactory::groupOfNames(std::initializer_list<const char *> names) con
 // ---------------------------------------------------------------------------
 // Roulette catalogue
 
-void KTFactory::loadGenericMethods()
+KTFactory::States KTFactory::loadGenericMethods()
 {
     // Step 1: single dozens, columns, six-lines and streets.
     const Row outside{percentA, 3, 12, offsetDZ};
@@ -363,7 +365,7 @@ void KTFactory::loadGenericMethods()
 
     // Step 8: the series of the GP methods, parsed once for both.
     QString error;
-    const QString series = m_engine.readResource(QStringLiteral("seriegrp.txt"), &error);
+    const QString series = readResource(QStringLiteral("seriegrp.txt"), &error);
     if (error.isEmpty()) {
         auto gp = std::make_unique<MethodeGP>(QStringLiteral("GP"), series, 0);
         const auto parsed = gp->series();
@@ -474,19 +476,21 @@ void KTFactory::loadGenericMethods()
     // Step 11: automatic methods.
     using Sort = KTMethodSortType;
     addAuto(QStringLiteral("AUTO Tendance"), Sort::ScoreTendance, false, 0, {});
-    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, KTMethodState::VisiblePro, {}, -1);
+    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, KTMethodState::VisiblePro, {}, -1)
+        ->method()
+        ->setRole(KTMethodRole::autoTop);
     addAuto(QStringLiteral("AUTO Ratio"), Sort::ScoreRatioCt, false, 0, {});
     addAuto(QStringLiteral("AUTO CS"), Sort::ScoreTendancePlus, false, 0,
-            group([](const KTMethod &m) { return m.type() == int(MT::cs); }), 1);
+            group([](const KTMethod &m) { return m.type() == MT::cs; }), 1);
     addAuto(QStringLiteral("AUTO Douzaines"), Sort::ScoreTendancePlus, false, 0,
             group([names = QStringList{QStringLiteral("Douz Chaude inverse"), QStringLiteral("M Douzaines"),
                                        QStringLiteral("S Douzaines"), QStringLiteral("S Douzaines inverse")}](
-                      const KTMethod &m) { return m.type() == int(MT::douz) && names.contains(m.name()); }),
+                      const KTMethod &m) { return m.type() == MT::douz && names.contains(m.name()); }),
             2);
     addAuto(QStringLiteral("AUTO Colonnes"), Sort::ScoreTendancePlus, false, 0,
             group([names = QStringList{QStringLiteral("Col Chaude inverse"), QStringLiteral("M Colonnes"),
                                        QStringLiteral("S Colonnes"), QStringLiteral("S Colonnes inverse")}](
-                      const KTMethod &m) { return m.type() == int(MT::col) && names.contains(m.name()); }),
+                      const KTMethod &m) { return m.type() == MT::col && names.contains(m.name()); }),
             3);
     addAuto(QStringLiteral("AUTO Sixains"), Sort::ScoreTendancePlus, false, 0,
             groupOfNames({"M S1-S2", "M S1-S2 inverse", "S1", "S2"}), 4);
@@ -503,14 +507,16 @@ void KTFactory::loadGenericMethods()
         const QSet<int> ids = addNumberListsFromResource(QString::fromLatin1(lists[k].first));
         addAuto(QString::fromLatin1(lists[k].second), Sort::ScoreMasseEgale, true, 0, ids, 10 + k);
     }
-    add(std::make_unique<MethodeFavoris>(QStringLiteral("Favoris")),
-        {percentA, 3, 8, offsetAuto, true, -1, -1, false});
+    auto favourites = std::make_unique<MethodeFavoris>(QStringLiteral("Favoris"));
+    favourites->setRole(KTMethodRole::favourites);
+    add(std::move(favourites), {percentA, 3, 8, offsetAuto, true, -1, -1, false});
+    return std::exchange(m_built, {});
 }
 
 // ---------------------------------------------------------------------------
 // Baccarat catalogue
 
-void KTFactory::loadBaccaraMethods()
+KTFactory::States KTFactory::loadBaccaraMethods()
 {
     const KTStatsConfig *baccarat = &baccaratConfig();
     const Row fixedRow{percentC, domA, 6, offsetA};
@@ -531,7 +537,9 @@ void KTFactory::loadBaccaraMethods()
         addBaccarat(std::make_unique<MethodPattern>(QString::asprintf("Figure %02d", k), MethodPattern::figure(k)));
     using Sort = KTMethodSortType;
     addAuto(QStringLiteral("AUTO Tendance"), Sort::ScoreTendance, false, 0, {}, -1, baccarat);
-    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, KTMethodState::VisiblePro, {}, -1, baccarat);
+    addAuto(QStringLiteral("AUTO Top"), Sort::Score, false, KTMethodState::VisiblePro, {}, -1, baccarat)
+        ->method()
+        ->setRole(KTMethodRole::autoTop);
     addAuto(QStringLiteral("AUTO Ratio"), Sort::ScoreRatioCt, false, 0, {}, -1, baccarat);
     addBaccarat(std::make_unique<MethodeBaccaraHawksPB>(QStringLiteral("H(P/B)")));
     addBaccarat(std::make_unique<MethodeBaccaraInvHawksPB>(QStringLiteral("Inv H(P/B)")));
@@ -545,6 +553,7 @@ void KTFactory::loadBaccaraMethods()
             group([](const KTMethod &m) { return dynamic_cast<const MethodPattern *>(&m) != nullptr; }), 4, baccarat);
     addAuto(QStringLiteral("AUTO Mix"), Sort::ScoreTendancePlus, false, 0,
             groupOfNames({"AUTO Tendance", "AUTO Top", "AUTO Ratio"}), 5, baccarat);
+    return std::exchange(m_built, {});
 }
 
 } // namespace KT

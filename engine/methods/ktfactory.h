@@ -9,16 +9,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace KT {
 
-class KTEngine;
 class KTMethod;
 class KTMethodState;
 struct KTStatsConfig;
 
-/// Builds the built-in catalogue of methods, or one user method, and registers
-/// each with the engine in catalogue order. Short-lived: one per (re)load.
+/// Builds the built-in catalogue of methods, or one user method. The states come
+/// back in catalogue order for the engine to register; the factory numbers them
+/// as the engine will, from the first free methodId, so that the automatic
+/// methods can name their candidates. Short-lived: one per (re)load.
 class KTFactory
 {
 public:
@@ -38,13 +40,16 @@ public:
     static const KTStatsConfig &baccaratConfig();
     static const KTStatsConfig &tieConfig();
 
-    /// config, when given, is selected by every state the factory registers.
-    explicit KTFactory(KTEngine &engine, const KTStatsConfig *config = nullptr);
+    using States = std::vector<std::unique_ptr<KTMethodState>>;
+
+    /// firstMethodId: the number the engine gives the next state it registers.
+    /// config, when given, is selected by every state the factory builds.
+    explicit KTFactory(int firstMethodId = 0, const KTStatsConfig *config = nullptr);
 
     /// The roulette catalogue.
-    void loadGenericMethods();
+    States loadGenericMethods();
     /// The baccarat catalogue.
-    void loadBaccaraMethods();
+    States loadBaccaraMethods();
 
     /// A fixed method of the given items, not yet registered; zero is added for plein methods.
     std::unique_ptr<KTMethodState> createFixedMethod(const QString &name, KTMethodType type, KTMethodSubType subType,
@@ -56,13 +61,11 @@ public:
     /// with a warning, when a number is not a bet item.
     std::unique_ptr<KTMethodState> createNumberMethod(const QString &name, const QList<int> &numbers, int centre,
                                                       KTMethodSubType subType);
-    /// Selects the factory's statistics (or the given ones) and hands the state to the engine.
-    KTMethodState *registerState(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config = nullptr);
-    /// Registers a player's method of these bet items; nothing, with a warning,
-    /// when one is not a bet item.
-    KTMethodState *createUserMethod(const QString &name, const QList<int> &items);
+    /// A player's method of these bet items, for the engine to register; nothing,
+    /// with a warning, when one is not a bet item.
+    std::unique_ptr<KTMethodState> createUserMethod(const QString &name, const QList<int> &items);
 
-    /// The methodId of every registered state whose method satisfies the predicate.
+    /// The methodId of every state built so far whose method satisfies the predicate.
     QSet<int> group(const std::function<bool(const KTMethod &)> &predicate) const;
 
 private:
@@ -77,6 +80,9 @@ private:
         bool addZero = true; // for plein fixed methods
     };
 
+    /// Selects the factory's statistics (or the given ones), numbers the state
+    /// and keeps it among the states built.
+    KTMethodState *keep(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config = nullptr);
     KTMethodState *add(std::unique_ptr<KTMethod> method, const Row &row);
     KTMethodState *addItem(KTBetItemID item, KTMethodSubType subType, const Row &row);
     KTMethodState *addItems(const QString &name, KTMethodType type, KTMethodSubType subType,
@@ -92,8 +98,9 @@ private:
                            int quickModeOrder = -1, const KTStatsConfig *config = nullptr);
     QSet<int> groupOfNames(std::initializer_list<const char *> names) const;
 
-    KTEngine &m_engine;
     const KTStatsConfig *m_config;
+    int m_nextMethodId;
+    States m_built;
 };
 
 } // namespace KT

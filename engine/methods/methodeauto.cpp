@@ -39,7 +39,7 @@ const KTMethodSortByScore *sharedScoreSort(int sortType)
 } // namespace
 
 MethodeAuto::MethodeAuto(const QString &name, KTMethodSortType sortType, bool sticky, int requiredBits)
-    : KTMethod(name, int(KTMethodType::automatic), int(KTMethodSubType::red11))
+    : KTMethod(name, KTMethodType::automatic, KTMethodSubType::red11)
     , m_sortType(int(sortType))
     , m_sort(createMethodSort(int(sortType)))
     , m_sticky(sticky)
@@ -54,6 +54,11 @@ MethodeAuto::MethodeAuto(const QString &name, KTMethodSortType sortType, bool st
 }
 
 MethodeAuto::~MethodeAuto() = default;
+
+void MethodeAuto::beforeCollect(KTMethodState &own, const KTGameSnapshot &game, unsigned)
+{
+    own.refreshItems(game);
+}
 
 void MethodeAuto::setGroup(const QSet<int> &group)
 {
@@ -80,8 +85,8 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
             m_self = s;
             continue;
         }
-        const bool candidate = (method->type() != int(KTMethodType::automatic)
-                                && method->subType() != int(KTMethodSubType::none) && m_group.isEmpty())
+        const bool candidate = (method->type() != KTMethodType::automatic
+                                && method->subType() != KTMethodSubType::none && m_group.isEmpty())
                                || m_group.contains(method->methodId());
         if (!candidate)
             continue;

@@ -29,6 +29,8 @@ public:
     void processResult(const KTMethodContext &context) override;
     bool undoResult(int value, const KTMethodContext &context) override;
     void reset(const KTMethodContext &context) override;
+    /// As the automatic top method, ranks the candidates again before every bet.
+    void beforeCollect(KTMethodState &own, const KTGameSnapshot &game, unsigned playFlags) override;
 
     /// Adds candidates by methodId (once, by the factory).
     void setGroup(const QSet<int> &group);

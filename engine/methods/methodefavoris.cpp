@@ -79,7 +79,7 @@ QList<int> parseFavourites(const KTMethodParameter::Value &value)
 } // namespace
 
 MethodeFavoris::MethodeFavoris(const QString &name)
-    : KTMethod(name, int(KTMethodType::automatic), int(KTMethodSubType::none))
+    : KTMethod(name, KTMethodType::automatic, KTMethodSubType::none)
 {
     setBlockPercent(85);
 }
@@ -129,6 +129,11 @@ void MethodeFavoris::setParameters(const QList<KTMethodParameter> &parameters)
         else if (p.name == useVoisinsHistorique)
             s.useVoisinsHistorique = toBool(p.value);
     }
+}
+
+void MethodeFavoris::beforeCollect(KTMethodState &, const KTGameSnapshot &game, unsigned playFlags)
+{
+    recompute(game.results, game.states, playFlags);
 }
 
 void MethodeFavoris::recompute(const QList<int> &history, const QList<KTMethodState *> &states, unsigned mask)

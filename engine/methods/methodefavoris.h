@@ -28,6 +28,8 @@ public:
     /// mutex of each state it reads and its own to store the numbers; the caller
     /// holds none of them.
     void recompute(const QList<int> &history, const QList<KTMethodState *> &states, unsigned mask);
+    /// Recomputes the numbers before every bet, from the cycle's results and states.
+    void beforeCollect(KTMethodState &own, const KTGameSnapshot &game, unsigned playFlags) override;
 
     const QList<int> &favourites() const { return m_settings.favourites; }
 

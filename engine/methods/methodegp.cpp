@@ -111,7 +111,7 @@ MethodeGP::MethodeGP(const QString &name, const QString &text, int inverse)
 }
 
 MethodeGP::MethodeGP(const QString &name, std::shared_ptr<const Series> series, int inverse)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::aqua2))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2)
     , m_series(series ? std::move(series) : parseSeries({}))
     , m_inverse(inverse)
 {

@@ -10,9 +10,9 @@ namespace KT {
 
 namespace {
 
-constexpr int csType = int(KTMethodType::cs);
-constexpr int csSubType = int(KTMethodSubType::bluecs6);
-constexpr int baccaraSubType = int(KTMethodSubType::yellow3);
+constexpr KTMethodType csType = KTMethodType::cs;
+constexpr KTMethodSubType csSubType = KTMethodSubType::bluecs6;
+constexpr KTMethodSubType baccaraSubType = KTMethodSubType::yellow3;
 constexpr int mirrorLag = 10;
 
 constexpr std::array<int, 22> reverseTriggers = {2,  4,  6,  8,  9,  10, 12, 13, 14, 15, 16,
@@ -34,7 +34,7 @@ MethodeCSHawksRN::MethodeCSHawksRN(const QString &name, int lag, int inverse)
 }
 
 MethodeCSHawksRN::MethodeCSHawksRN(const QString &name, KTBetItemID itemA, KTBetItemID itemB, int lag, int inverse,
-                                   int subType)
+                                   KTMethodSubType subType)
     : KTMethod(name, csType, subType)
     , m_itemA(itemA)
     , m_itemB(itemB)
@@ -100,7 +100,7 @@ MethodeCSMirRN::MethodeCSMirRN(const QString &name, int inverse)
 {
 }
 
-MethodeCSMirRN::MethodeCSMirRN(const QString &name, KTBetItemID itemA, KTBetItemID itemB, int inverse, int subType)
+MethodeCSMirRN::MethodeCSMirRN(const QString &name, KTBetItemID itemA, KTBetItemID itemB, int inverse, KTMethodSubType subType)
     : MethodeCSHawksRN(name, itemA, itemB, mirrorLag, inverse, subType)
 {
 }

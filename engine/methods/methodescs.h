@@ -26,7 +26,7 @@ public:
 
 protected:
     // For the variants: each only picks its pair, lag, direction and colour category.
-    MethodeCSHawksRN(const QString &name, KTBetItemID itemA, KTBetItemID itemB, int lag, int inverse, int subType);
+    MethodeCSHawksRN(const QString &name, KTBetItemID itemA, KTBetItemID itemB, int lag, int inverse, KTMethodSubType subType);
 
 private:
     KTBetItemID m_itemA;
@@ -77,7 +77,7 @@ public:
     explicit MethodeCSMirRN(const QString &name, int inverse = 0);
 
 protected:
-    MethodeCSMirRN(const QString &name, KTBetItemID itemA, KTBetItemID itemB, int inverse, int subType);
+    MethodeCSMirRN(const QString &name, KTBetItemID itemA, KTBetItemID itemB, int inverse, KTMethodSubType subType);
 };
 
 /// Mirror on red/black betting the colour of ten spins back.

@@ -50,7 +50,7 @@ const QString nbMaxNumsToPlayName = QStringLiteral("NbMaxNumsToPlay");
 // Numerology
 
 MethodeNumerologie::MethodeNumerologie(const QString &name)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::aqua2))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2)
 {
 }
 
@@ -109,7 +109,7 @@ void MethodeNumerologie::reset(const KTMethodContext &)
 // Logs
 
 AbstractMethodeLogs::AbstractMethodeLogs(const QString &name, int window, int inverse)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::aqua2))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2)
     , m_window(window)
     , m_inverse(inverse)
 {
@@ -173,7 +173,7 @@ MethodeLogs19::MethodeLogs19(const QString &name, int inverse)
 // MARS
 
 MethodeMars::MethodeMars(const QString &name)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1)
 {
 }
 
@@ -208,7 +208,7 @@ void MethodeMars::reset(const KTMethodContext &)
 }
 
 MethodeMars2::MethodeMars2(const QString &name)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1)
 {
 }
 
@@ -251,7 +251,7 @@ void MethodeMars2::reset(const KTMethodContext &)
 // Perpetuum
 
 MethodePerpetuum::MethodePerpetuum(const QString &name, int argument)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::aqua2), QStringLiteral("MethodePerpetuum"))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2, QStringLiteral("MethodePerpetuum"))
     , m_argument(argument)
 {
     setSectorSize(13);

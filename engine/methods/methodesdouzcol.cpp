@@ -160,7 +160,7 @@ constexpr int parameterMaximum = 35;
 // Mirrors
 
 MethodeColMir::MethodeColMir(const QString &name, bool inverse)
-    : KTMethod(name, int(KTMethodType::col), int(KTMethodSubType::orangecol7))
+    : KTMethod(name, KTMethodType::col, KTMethodSubType::orangecol7)
     , m_inverse(inverse)
 {
 }
@@ -184,7 +184,7 @@ void MethodeColMir::reset(const KTMethodContext &)
 }
 
 MethodeDouzMir::MethodeDouzMir(const QString &name, bool inverse)
-    : KTMethod(name, int(KTMethodType::douz), int(KTMethodSubType::pinkdouz8))
+    : KTMethod(name, KTMethodType::douz, KTMethodSubType::pinkdouz8)
     , m_inverse(inverse)
 {
 }
@@ -208,7 +208,7 @@ void MethodeDouzMir::reset(const KTMethodContext &)
 }
 
 MethodeMirS1S2::MethodeMirS1S2(const QString &name, bool inverse)
-    : KTMethod(name, int(KTMethodType::sixain), int(KTMethodSubType::pinksixt9))
+    : KTMethod(name, KTMethodType::sixain, KTMethodSubType::pinksixt9)
     , m_inverse(inverse)
 {
 }
@@ -232,7 +232,7 @@ void MethodeMirS1S2::reset(const KTMethodContext &)
 }
 
 MethodeMirT1T2::MethodeMirT1T2(const QString &name, bool inverse)
-    : KTMethod(name, int(KTMethodType::trans), int(KTMethodSubType::greentrans10))
+    : KTMethod(name, KTMethodType::trans, KTMethodSubType::greentrans10)
     , m_inverse(inverse)
 {
 }
@@ -259,7 +259,7 @@ void MethodeMirT1T2::reset(const KTMethodContext &)
 // Followers
 
 MethodeColSuiv::MethodeColSuiv(const QString &name, bool inverse)
-    : KTMethod(name, int(KTMethodType::col), int(KTMethodSubType::orangecol7))
+    : KTMethod(name, KTMethodType::col, KTMethodSubType::orangecol7)
     , m_inverse(inverse)
 {
 }
@@ -283,7 +283,7 @@ void MethodeColSuiv::reset(const KTMethodContext &)
 }
 
 MethodeDouzSuiv::MethodeDouzSuiv(const QString &name, bool inverse)
-    : KTMethod(name, int(KTMethodType::douz), int(KTMethodSubType::pinkdouz8))
+    : KTMethod(name, KTMethodType::douz, KTMethodSubType::pinkdouz8)
     , m_inverse(inverse)
 {
 }
@@ -310,7 +310,7 @@ void MethodeDouzSuiv::reset(const KTMethodContext &)
 // Hot groups
 
 MethodeColHot::MethodeColHot(const QString &name, bool inverse)
-    : KTMethod(name, int(KTMethodType::col), int(KTMethodSubType::orangecol7))
+    : KTMethod(name, KTMethodType::col, KTMethodSubType::orangecol7)
     , m_inverse(inverse)
 {
 }
@@ -342,7 +342,7 @@ void MethodeColHot::reset(const KTMethodContext &)
 }
 
 MethodeDouzHot::MethodeDouzHot(const QString &name, bool inverse)
-    : KTMethod(name, int(KTMethodType::douz), int(KTMethodSubType::pinkdouz8))
+    : KTMethod(name, KTMethodType::douz, KTMethodSubType::pinkdouz8)
     , m_inverse(inverse)
 {
 }
@@ -379,7 +379,7 @@ void MethodeDouzHot::reset(const KTMethodContext &)
 // Law of the third
 
 MethodeLoiDuTiers::MethodeLoiDuTiers(const QString &name, int mode)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1), QStringLiteral("MethodeLoiDuTiers"))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1, QStringLiteral("MethodeLoiDuTiers"))
     , m_mode(mode)
 {
     setBlockPercent(90);
@@ -438,7 +438,7 @@ void MethodeLoiDuTiers::setParameters(const QList<KTMethodParameter> &parameters
 // Wheel followers
 
 MethodeSuiveuse::MethodeSuiveuse(const QString &name, int inverse)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::whiteplein0), QStringLiteral("MethodeSuiveuse"))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0, QStringLiteral("MethodeSuiveuse"))
     , m_inverse(inverse)
 {
     setBlockPercent(90);
@@ -532,7 +532,7 @@ void MethodeSuiveusePlus::computeItems(const KTMethodContext &context)
 // Six-line and street followers
 
 MethodeSuiveuseSix::MethodeSuiveuseSix(const QString &name)
-    : KTMethod(name, int(KTMethodType::sixain), int(KTMethodSubType::pinksixt9))
+    : KTMethod(name, KTMethodType::sixain, KTMethodSubType::pinksixt9)
 {
     setBlockPercent(75);
 }
@@ -560,7 +560,7 @@ void MethodeSuiveuseSix::reset(const KTMethodContext &)
 }
 
 MethodeSuiveuseTr::MethodeSuiveuseTr(const QString &name)
-    : KTMethod(name, int(KTMethodType::trans), int(KTMethodSubType::greentrans10))
+    : KTMethod(name, KTMethodType::trans, KTMethodSubType::greentrans10)
 {
     setBlockPercent(75);
 }
@@ -590,7 +590,7 @@ void MethodeSuiveuseTr::reset(const KTMethodContext &)
 // Street quarters
 
 MethodeQuartiersTr::MethodeQuartiersTr(const QString &name, int inverse)
-    : KTMethod(name, int(KTMethodType::trans), int(KTMethodSubType::greentrans10))
+    : KTMethod(name, KTMethodType::trans, KTMethodSubType::greentrans10)
     , m_inverse(inverse)
 {
     setBlockPercent(90);
@@ -632,7 +632,7 @@ void MethodeQuartiersTr::reset(const KTMethodContext &)
 // Speedway
 
 MethodeSpeedwaySix::MethodeSpeedwaySix(const QString &name)
-    : KTMethod(name, int(KTMethodType::sixain), int(KTMethodSubType::pinksixt9))
+    : KTMethod(name, KTMethodType::sixain, KTMethodSubType::pinksixt9)
 {
 }
 
@@ -674,7 +674,7 @@ void MethodeSpeedwaySix::reset(const KTMethodContext &)
 // Finals
 
 MethodeTerminaison::MethodeTerminaison(const QString &name)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1)
 {
     setBlockPercent(90);
 }
@@ -726,7 +726,7 @@ void MethodeTerminaison::reset(const KTMethodContext &)
 // Space
 
 MethodeEspace::MethodeEspace(const QString &name)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::whiteplein0))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0)
 {
     setBlockPercent(90);
 }

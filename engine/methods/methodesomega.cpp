@@ -71,7 +71,7 @@ KTMethodParameter detail(const QString &name, const KTMethodParameter::Value &va
 // Omega
 
 MethodeOmega::MethodeOmega(const QString &name, int variant, int speed)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1), QStringLiteral("MethodeOmega"))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1, QStringLiteral("MethodeOmega"))
     , m_variant(variant)
     , m_speed(speed)
 {
@@ -203,7 +203,7 @@ QList<KTMethodParameter> MethodeOmega::details() const
 // Signature
 
 MethodeSignatureBase::MethodeSignatureBase(const QString &name, int inverse)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::whiteplein0))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0)
     , m_inverse(inverse)
 {
     setBlockPercent(90);

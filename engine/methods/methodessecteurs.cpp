@@ -80,7 +80,7 @@ constexpr std::array<SectionArcs, MethodeSections::sectionCount> sectionArcs = {
 // Shared part
 
 AbstractMethodeSecteur::AbstractMethodeSecteur(const QString &name, KTMethodSubType subType, int blockPercent)
-    : KTMethod(name, int(KTMethodType::plein), int(subType))
+    : KTMethod(name, KTMethodType::plein, subType)
 {
     setBlockPercent(blockPercent);
 }

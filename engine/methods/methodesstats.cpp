@@ -37,7 +37,7 @@ QString joinNumbers(const Container &values)
 // Thorp
 
 MethodeThorp::MethodeThorp(const QString &name)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1)
 {
     setBlockPercent(80);
 }
@@ -123,7 +123,7 @@ QList<KTMethodParameter> MethodeThorp::details() const
 // Street cycles
 
 MethodeEcartTr::MethodeEcartTr(const QString &name)
-    : KTMethod(name, int(KTMethodType::trans), int(KTMethodSubType::greentrans10))
+    : KTMethod(name, KTMethodType::trans, KTMethodSubType::greentrans10)
 {
     setBlockPercent(85);
 }
@@ -178,7 +178,7 @@ QList<KTMethodParameter> MethodeEcartTr::details() const
 // Sectors
 
 MethodeSector::MethodeSector(const QString &name)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1)
 {
     setBlockPercent(80);
     QList<int> table;

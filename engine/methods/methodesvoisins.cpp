@@ -95,7 +95,7 @@ constexpr AbstractMethode37x5::NeighbourTable crossTable = {{
 // Neighbour accumulators
 
 AbstractMethode37x5::AbstractMethode37x5(const QString &name, const NeighbourTable &table)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1)
     , m_table(table)
 {
     setBlockPercent(80);
@@ -181,7 +181,7 @@ const AbstractMethode37x5::NeighbourTable &MethodeCross::neighbourTable()
 // Wheel neighbours since the last win
 
 MethodeVoisinX::MethodeVoisinX(const QString &name, int x)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1), QStringLiteral("MethodeVoisinX"))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1, QStringLiteral("MethodeVoisinX"))
     , m_x(x)
 {
     setBlockPercent(80);
@@ -241,7 +241,7 @@ void MethodeVoisinX::setParameters(const QList<KTMethodParameter> &parameters)
 // Numbers sorted by their last appearance
 
 MethodeNumsTries::MethodeNumsTries(const QString &name, int mode)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::aqua2))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2)
     , m_mode(mode)
 {
     setBlockPercent(75);
@@ -303,7 +303,7 @@ void MethodeNumsTries::reset(const KTMethodContext &)
 // Most frequent numbers
 
 MethodeTop::MethodeTop(const QString &name)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::aqua2), QStringLiteral("MethodeTop"))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2, QStringLiteral("MethodeTop"))
 {
     setBlockPercent(75);
     setSectorSize(13);
@@ -390,7 +390,7 @@ void MethodeTop::setParameters(const QList<KTMethodParameter> &parameters)
 // Repeated numbers
 
 MethodeTriplette::MethodeTriplette(const QString &name, int repeatCount, int nbVoisins, int nbMaxNumsToPlay)
-    : KTMethod(name, int(KTMethodType::plein), int(KTMethodSubType::green1), QStringLiteral("MethodeTriplette"))
+    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1, QStringLiteral("MethodeTriplette"))
     , m_repeatCount(repeatCount)
     , m_nbVoisins(nbVoisins)
     , m_nbMaxNumsToPlay(nbMaxNumsToPlay)

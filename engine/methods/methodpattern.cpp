@@ -5,7 +5,7 @@
 namespace KT {
 
 MethodPattern::MethodPattern(const QString &name, const std::array<int, 6> &values)
-    : KTMethod(name, int(KTMethodType::baccara), int(KTMethodSubType::aqua2))
+    : KTMethod(name, KTMethodType::baccara, KTMethodSubType::aqua2)
     , m_figure(values)
 {
     for (int v : values)

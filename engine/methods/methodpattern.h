@@ -27,6 +27,7 @@ public:
     const std::array<int, 6> &figureSteps() const { return m_figure; }
     /// The six steps written one after the other ("111112").
     const QString &figureText() const { return m_figureText; }
+    QString pattern() const override { return m_figureText; }
     int step() const { return m_step; }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ktmethodinterfaces.h"
+#include "ktmethodparameter.h"
 
 #include <QList>
 #include <QString>

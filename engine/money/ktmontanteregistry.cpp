@@ -22,7 +22,7 @@ bool isOrCopies(const KTMontante &montante, int montanteId)
 
 } // namespace
 
-KTMontante *KTMontanteRegistry::addMontante(int type, std::unique_ptr<KTMontante> montante)
+KTMontante *KTMontanteRegistry::addMontante(KTMethodType type, std::unique_ptr<KTMontante> montante)
 {
     if (montante->montanteId() < 0)
         montante->setMontanteId(m_counter++);
@@ -49,9 +49,9 @@ KTMontante *KTMontanteRegistry::addMontante(int type, std::unique_ptr<KTMontante
             copy->setCopyOf(added->montanteId());
             copy->setMontanteId(m_counter++);
             KTMontante *copied = copy.get();
-            m_lists[int(copyType)].push_back(std::move(copy));
-            if (!m_current[int(copyType)])
-                m_current[int(copyType)] = copied;
+            m_lists[copyType].push_back(std::move(copy));
+            if (!m_current[copyType])
+                m_current[copyType] = copied;
         }
     }
     return added;
@@ -62,7 +62,7 @@ void KTMontanteRegistry::reinitialise(bool baccarat)
     clear();
     m_baccarat = baccarat;
     const auto add = [this](KTMethodType type, std::unique_ptr<KTMontante> montante) {
-        addMontante(int(type), std::move(montante));
+        addMontante(type, std::move(montante));
     };
     const QString martingale = QStringLiteral("Martingale classique");
     const auto flat = [](bool perMethod = false) {
@@ -97,7 +97,7 @@ int KTMontanteRegistry::upsertUserMontante(int montanteId, const QList<KTMethodP
     if (montanteId < 0) {
         auto created = std::make_unique<MontantePerso>();
         created->setParameters(parameters);
-        return addMontante(int(KTMethodType::plein), std::move(created))->montanteId();
+        return addMontante(KTMethodType::plein, std::move(created))->montanteId();
     }
     bool found = false;
     for (auto &[type, list] : m_lists) {
@@ -114,20 +114,20 @@ int KTMontanteRegistry::upsertUserMontante(int montanteId, const QList<KTMethodP
 QList<const KTMontante *> KTMontanteRegistry::userMontantes() const
 {
     QList<const KTMontante *> result;
-    for (const auto &montante : montantes(int(KTMethodType::plein))) {
+    for (const auto &montante : montantes(KTMethodType::plein)) {
         if (montante->isUserDefined())
             result.append(montante.get());
     }
     return result;
 }
 
-KTMontante *KTMontanteRegistry::current(int type) const
+KTMontante *KTMontanteRegistry::current(KTMethodType type) const
 {
     const auto it = m_current.find(type);
     return it == m_current.end() ? nullptr : it->second;
 }
 
-KTMontante *KTMontanteRegistry::byId(int type, int montanteId) const
+KTMontante *KTMontanteRegistry::byId(KTMethodType type, int montanteId) const
 {
     for (const auto &montante : montantes(type)) {
         if (montante->montanteId() == montanteId)
@@ -136,21 +136,21 @@ KTMontante *KTMontanteRegistry::byId(int type, int montanteId) const
     return nullptr;
 }
 
-const KTMontanteRegistry::List &KTMontanteRegistry::montantes(int type) const
+const KTMontanteRegistry::List &KTMontanteRegistry::montantes(KTMethodType type) const
 {
     const auto it = m_lists.find(type);
     return it == m_lists.end() ? emptyList : it->second;
 }
 
-QList<int> KTMontanteRegistry::types() const
+QList<KTMethodType> KTMontanteRegistry::types() const
 {
-    QList<int> result;
+    QList<KTMethodType> result;
     for (const auto &[type, list] : m_lists)
         result.append(type);
     return result;
 }
 
-bool KTMontanteRegistry::selectByName(int type, const QString &name)
+bool KTMontanteRegistry::selectByName(KTMethodType type, const QString &name)
 {
     if (name.isEmpty())
         return false;
@@ -163,7 +163,7 @@ bool KTMontanteRegistry::selectByName(int type, const QString &name)
     return false;
 }
 
-bool KTMontanteRegistry::selectById(int type, int montanteId)
+bool KTMontanteRegistry::selectById(KTMethodType type, int montanteId)
 {
     KTMontante *found = byId(type, montanteId);
     if (found)
@@ -195,7 +195,7 @@ void KTMontanteRegistry::removeUserDefined(bool userDefined)
 
 bool KTMontanteRegistry::removeUserMontante(int montanteId)
 {
-    const KTMontante *plein = byId(int(KTMethodType::plein), montanteId);
+    const KTMontante *plein = byId(KTMethodType::plein, montanteId);
     if (!plein || !plein->isUserDefined())
         return false;
     removeWhere([montanteId](const KTMontante &montante) { return isOrCopies(montante, montanteId); });
@@ -204,13 +204,13 @@ bool KTMontanteRegistry::removeUserMontante(int montanteId)
 
 QList<KTMethodParameter> KTMontanteRegistry::parameters(int montanteId) const
 {
-    const KTMontante *montante = byId(int(KTMethodType::plein), montanteId);
+    const KTMontante *montante = byId(KTMethodType::plein, montanteId);
     return montante ? montante->parameters() : QList<KTMethodParameter>{};
 }
 
 QList<KTMethodParameter> KTMontanteRegistry::state(int montanteId) const
 {
-    const KTMontante *montante = byId(int(KTMethodType::plein), montanteId);
+    const KTMontante *montante = byId(KTMethodType::plein, montanteId);
     return montante ? montante->state() : QList<KTMethodParameter>{};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ktenums.h"
 #include "ktmontante.h"
 
 #include <map>
@@ -19,7 +20,7 @@ public:
     /// type's list; the first of a type becomes current. A user-defined
     /// progression also gets a copy, numbered on its own, under each outside
     /// bet type with that type's payout.
-    KTMontante *addMontante(int type, std::unique_ptr<KTMontante> montante);
+    KTMontante *addMontante(KTMethodType type, std::unique_ptr<KTMontante> montante);
     /// Empties every list and registers the default set of the game.
     void reinitialise(bool baccarat);
     /// A negative number creates a user progression with these parameters; otherwise
@@ -28,16 +29,16 @@ public:
     int upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters);
     /// The user-defined progressions of the plein list, in list order.
     QList<const KTMontante *> userMontantes() const;
-    KTMontante *current(int type) const;
-    KTMontante *byId(int type, int montanteId) const;
-    const List &montantes(int type) const;
+    KTMontante *current(KTMethodType type) const;
+    KTMontante *byId(KTMethodType type, int montanteId) const;
+    const List &montantes(KTMethodType type) const;
     /// The types that have a list, ascending.
-    QList<int> types() const;
+    QList<KTMethodType> types() const;
 
     /// The first progression of the type named name becomes current; false when none matches.
-    bool selectByName(int type, const QString &name);
+    bool selectByName(KTMethodType type, const QString &name);
     /// The progression of the type numbered montanteId becomes current; false when none matches.
-    bool selectById(int type, int montanteId);
+    bool selectById(KTMethodType type, int montanteId);
 
     /// Takes every progression whose isUserDefined() equals userDefined out of every list.
     void removeUserDefined(bool userDefined);
@@ -61,8 +62,8 @@ private:
     template<typename Keep>
     void removeWhere(Keep &&remove);
 
-    std::map<int, List> m_lists;
-    std::map<int, KTMontante *> m_current;
+    std::map<KTMethodType, List> m_lists;
+    std::map<KTMethodType, KTMontante *> m_current;
     int m_counter = 0;
     bool m_baccarat = false;
 };

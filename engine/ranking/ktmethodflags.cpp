@@ -3,7 +3,6 @@
 #include "ktmethodinterfaces.h"
 #include "ktmethodsort.h"
 #include "ktmethodstate.h"
-#include "methodpattern.h"
 
 namespace KT::KTMethodFlags {
 
@@ -76,7 +75,7 @@ int listFlags(const KTMethodState &state)
             flags |= HasDetails;
         if (state.useCustomBlock())
             flags |= UseCustomBlock;
-        if (dynamic_cast<const MethodPattern *>(method))
+        if (!method->pattern().isEmpty())
             flags |= HasPattern;
         if (state.visibilityMask() & KTMethodState::VisibleSplit)
             flags |= SplitVisible;

@@ -15,7 +15,7 @@ namespace {
 
 bool isAutomatic(const KTMethodState *state)
 {
-    return state && state->method()->type() == int(KTMethodType::automatic);
+    return state && state->method()->type() == KTMethodType::automatic;
 }
 
 int sign(int value)
@@ -57,9 +57,9 @@ int runWins(const KTMethodState &state, Predicate &&keepGoing)
     return wins;
 }
 
-int subTypeRank(int subType)
+int subTypeRank(KTMethodSubType subType)
 {
-    switch (KTMethodSubType(subType)) {
+    switch (subType) {
     case KTMethodSubType::bluecs6:
         return 15;
     case KTMethodSubType::player12:
@@ -67,7 +67,7 @@ int subTypeRank(int subType)
     case KTMethodSubType::banker13:
         return -15;
     default:
-        return subType;
+        return int(subType);
     }
 }
 
@@ -259,8 +259,8 @@ int KTMethodSortDefault::compare(const KTMethodState *a, const KTMethodState *b)
         return 1;
     if (autoB && !autoA)
         return -1;
-    const int ta = a ? a->method()->subType() : -1;
-    const int tb = b ? b->method()->subType() : -1;
+    const KTMethodSubType ta = a ? a->method()->subType() : KTMethodSubType::none;
+    const KTMethodSubType tb = b ? b->method()->subType() : KTMethodSubType::none;
     if (ta == tb) {
         const QString empty;
         return -sign(QString::compare(a ? a->method()->name() : empty, b ? b->method()->name() : empty,

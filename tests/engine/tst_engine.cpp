@@ -17,7 +17,7 @@ class FreshnessProbe : public KTMethod, public KTMethodInterface
 {
 public:
     FreshnessProbe()
-        : KTMethod(QStringLiteral("probe"), int(KTMethodType::automatic), int(KTMethodSubType::green1))
+        : KTMethod(QStringLiteral("probe"), KTMethodType::automatic, KTMethodSubType::green1)
     {
     }
     void processResult(const KTMethodContext &context) override
@@ -68,7 +68,7 @@ class SlowMethod : public KTMethod, public KTMethodInterface
 {
 public:
     SlowMethod()
-        : KTMethod(QStringLiteral("slow"), int(KTMethodType::plein), int(KTMethodSubType::green1))
+        : KTMethod(QStringLiteral("slow"), KTMethodType::plein, KTMethodSubType::green1)
     {
     }
     void processResult(const KTMethodContext &) override { QThread::usleep(300); }

@@ -19,7 +19,7 @@ class NeighbourMethod : public KTMethod, public KTMethodInterface
 {
 public:
     NeighbourMethod()
-        : KTMethod(QStringLiteral("neighbours"), int(KTMethodType::plein), int(KTMethodSubType::green1))
+        : KTMethod(QStringLiteral("neighbours"), KTMethodType::plein, KTMethodSubType::green1)
     {
     }
     void processResult(const KTMethodContext &) override {}
@@ -510,11 +510,11 @@ void TestMethodState::withdrawAndRebuild()
     std::unique_ptr<KTMethod> method;
     switch (kind) {
     case 0:
-        method = std::make_unique<KTMethod>(QStringLiteral("n"), int(KTMethodType::plein), 1);
+        method = std::make_unique<KTMethod>(QStringLiteral("n"), KTMethodType::plein, 1);
         method->setItems({KTBetItemID::N7});
         break;
     case 1:
-        method = std::make_unique<KTMethod>(QStringLiteral("d"), int(KTMethodType::douz), 1);
+        method = std::make_unique<KTMethod>(QStringLiteral("d"), KTMethodType::douz, 1);
         method->setItems({KTBetItemID::DZ1});
         break;
     case 2:

@@ -1,4 +1,6 @@
+#include "enginefixture.h"
 #include "ktengine.h"
+#include "ktmethodinterfaces.h"
 #include "ktmethodstate.h"
 #include "ktmontante.h"
 #include "ktprofile.h"
@@ -14,6 +16,7 @@
 #include <QtEndian>
 
 using namespace KT;
+using namespace KT::Testing;
 
 namespace {
 
@@ -119,7 +122,7 @@ private slots:
             money.sixtConfig.useMontante = false;
             money.persoConfig.addZero = true;
             engine.setFinancial(money);
-            QVERIFY(engine.selectMontanteByName(int(KTMethodType::plein), QStringLiteral("Montante en 7 Boules")));
+            QVERIFY(selectMontanteByName(engine, KTMethodType::plein, QStringLiteral("Montante en 7 Boules")));
 
             KTEngineConfig config = engine.engineConfig();
             config.signalEcartMax = true;
@@ -142,7 +145,7 @@ private slots:
             engine.setMethodActive(favoris, true);
             engine.setMethodParameters(favoris, {KTMethodParameter::ofString("numerosFetiches", "4,7"),
                                                  KTMethodParameter::ofBool("couvrirDoublon", false)});
-            const int mine = engine.upsertUserMethod(-1, QStringLiteral("Numéros à moi"), {1, 2, 3});
+            const int mine = KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Numéros à moi"), {1, 2, 3});
             engine.setUseNotif(mine, true);
         } // saved when the engine goes
 
@@ -163,7 +166,7 @@ private slots:
         QVERIFY(!money.sixtConfig.useMontante);
         QVERIFY(money.douzConfig.useMontante);
         QVERIFY(money.persoConfig.addZero);
-        QCOMPARE(engine.currentMontante(int(KTMethodType::plein))->name(), QStringLiteral("Montante en 7 Boules"));
+        QCOMPARE(currentMontante(engine, KTMethodType::plein)->name(), QStringLiteral("Montante en 7 Boules"));
 
         const KTEngineConfig config = engine.engineConfig();
         QVERIFY(config.signalEcartMax && config.compteurME && config.playInBlockDom);
@@ -194,7 +197,7 @@ private slots:
         QVERIFY(QFile::exists(QDir(engine.settingsDirectory()).filePath(QStringLiteral("methodes_par_defaut.txt"))));
         QVERIFY(QFile::exists(QDir(engine.settingsDirectory()).filePath(QStringLiteral("montantes.dat"))));
         QVERIFY(!find(engine, QStringLiteral("Numéros à moi")));
-        QVERIFY(engine.loadUserMethods());
+        QVERIFY(KTUserFiles::loadMethods(engine));
         const KTMethodState *mine = find(engine, QStringLiteral("Numéros à moi"));
         QVERIFY(mine);
         QVERIFY(mine->useNotif());
@@ -209,14 +212,14 @@ private slots:
         {
             KTEngine engine;
             engine.setSettingsEnabled(true, store);
-            QVERIFY(engine.loadMontantes());
-            QVERIFY(engine.selectMontanteByName(int(KTMethodType::plein), name));
+            QVERIFY(KTUserFiles::loadMontantes(engine));
+            QVERIFY(selectMontanteByName(engine, KTMethodType::plein, name));
         }
         KTEngine engine;
         engine.setSettingsEnabled(true, store);
-        QVERIFY(engine.currentMontante(int(KTMethodType::plein))->name() != name); // not registered yet
-        QVERIFY(engine.loadMontantes());
-        QCOMPARE(engine.currentMontante(int(KTMethodType::plein))->name(), name);
+        QVERIFY(currentMontante(engine, KTMethodType::plein)->name() != name); // not registered yet
+        QVERIFY(KTUserFiles::loadMontantes(engine));
+        QCOMPARE(currentMontante(engine, KTMethodType::plein)->name(), name);
     }
 
     void switchingTheStore()
@@ -225,7 +228,7 @@ private slots:
         engine.setSettingsEnabled(false); // no store: nothing happens
         QVERIFY(!engine.settingsEnabled());
         QVERIFY(engine.settingsDirectory().isEmpty());
-        QCOMPARE(engine.userMethodsFile(), QStringLiteral("methodes_par_defaut.txt"));
+        QCOMPARE(KTUserFiles::methodsFile(engine), QStringLiteral("methodes_par_defaut.txt"));
 
         QList<QSettings *> handed;
         engine.setSettingsListener([&handed](QSettings *store) { handed.append(store); });
@@ -262,13 +265,13 @@ private slots:
     {
         KTEngine engine;
         engine.reloadMethods();
-        const int mine = engine.upsertUserMethod(-1, QStringLiteral("Numérologie à moi"), {1, 2});
+        const int mine = KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Numérologie à moi"), {1, 2});
         engine.setMethodVisibility(mine, KTMethodState::VisiblePro, false);
         const int d1 = find(engine, QStringLiteral("D1"))->method()->methodId();
         engine.setMethodVisibility(d1, KTMethodState::VisiblePro, false);
         const QString path = m_home.filePath(QStringLiteral("profile.bin"));
         QSignalSpy changed(&engine, &KTEngine::methodStatesChanged);
-        QVERIFY(engine.saveProfile(QUrl::fromLocalFile(path).toString()));
+        QVERIFY(KTProfile::save(engine, QUrl::fromLocalFile(path).toString()));
         QCOMPARE(engine.profilePath(), path);
         QCOMPARE(changed.size(), 1);
 
@@ -276,7 +279,7 @@ private slots:
         engine.setMethodVisibility(d1, KTMethodState::VisiblePro, true);
         const int d2 = find(engine, QStringLiteral("D2"))->method()->methodId();
         engine.setMethodVisibility(d2, KTMethodState::VisiblePro, false);
-        QVERIFY(engine.loadProfile(path));
+        QVERIFY(KTProfile::load(engine, path));
         QVERIFY(!shownInPro(engine.stateById(mine)));
         QVERIFY(!shownInPro(engine.stateById(d1)));
         QVERIFY(shownInPro(engine.stateById(d2)));
@@ -307,7 +310,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(KTProfile::encode(entries));
         file.close();
-        QVERIFY(engine.loadProfile(path));
+        QVERIFY(KTProfile::load(engine, path));
         QStringList shown;
         for (const char *name : {"D1", "D2", "D3"}) {
             if (shownInPro(find(engine, QString::fromLatin1(name))))
@@ -345,12 +348,12 @@ private slots:
         file.write(data);
         file.close();
         QSignalSpy changed(&engine, &KTEngine::methodStatesChanged);
-        QVERIFY(!engine.loadProfile(path, &error));
+        QVERIFY(!KTProfile::load(engine, path, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(changed.size(), 0);
         QVERIFY(engine.profilePath().isEmpty());
         QVERIFY(shownInPro(find(engine, QStringLiteral("D1"))));
-        QVERIFY(!engine.loadProfile(m_home.filePath(QStringLiteral("absent.bin")), &error));
+        QVERIFY(!KTProfile::load(engine, m_home.filePath(QStringLiteral("absent.bin")), &error));
         QVERIFY(error.contains(QLatin1String("absent.bin")));
     }
 

@@ -3,6 +3,10 @@
 #include "ktengine.h"
 #include "ktmethodstate.h"
 #include "ktmontante.h"
+#include "ktmontanteregistry.h"
+#include "ktprofile.h"
+#include "ktresources.h"
+#include "ktuserfiles.h"
 
 #include <memory>
 
@@ -12,7 +16,7 @@ namespace KT::Testing {
 inline int addFixedMethod(KTEngine &engine, const QList<KTBetItemID> &items, KTMethodType type,
                           const QString &name = QStringLiteral("fixed"), bool active = true)
 {
-    auto method = std::make_unique<KTMethod>(name, int(type), int(KTMethodSubType::green1));
+    auto method = std::make_unique<KTMethod>(name, int(type), KTMethodSubType::green1);
     method->setItems(items);
     auto state = std::make_unique<KTMethodState>(std::move(method), -1, 0.0);
     state->setActive(active);
@@ -55,13 +59,60 @@ public:
     int resets = 0;
 };
 
+// The engine's progressions, read and changed under its lock as the screens will.
+
+inline KTMontante *currentMontante(const KTEngine &engine, KTMethodType type)
+{
+    KTMontante *current = nullptr;
+    engine.readMontantes([&](const KTMontanteRegistry &montantes) { current = montantes.current(type); });
+    return current;
+}
+
+inline KTMontante *montanteById(const KTEngine &engine, KTMethodType type, int montanteId)
+{
+    KTMontante *found = nullptr;
+    engine.readMontantes([&](const KTMontanteRegistry &montantes) { found = montantes.byId(type, montanteId); });
+    return found;
+}
+
+inline bool selectMontanteByName(KTEngine &engine, KTMethodType type, const QString &name)
+{
+    return engine.changeMontantes([&](KTMontanteRegistry &montantes) { return montantes.selectByName(type, name); });
+}
+
+inline bool selectMontanteById(KTEngine &engine, KTMethodType type, int montanteId)
+{
+    return engine.changeMontantes(
+        [&](KTMontanteRegistry &montantes) { return montantes.selectById(type, montanteId); });
+}
+
+inline KTMontante *addMontante(KTEngine &engine, KTMethodType type, std::unique_ptr<KTMontante> montante)
+{
+    KTMontante *added = nullptr;
+    engine.changeMontantes([&](KTMontanteRegistry &montantes) {
+        added = montantes.addMontante(type, std::move(montante));
+        return true;
+    });
+    return added;
+}
+
+inline int upsertUserMontante(KTEngine &engine, int montanteId, const QList<KTMethodParameter> &parameters)
+{
+    int number = -1;
+    engine.changeMontantes([&](KTMontanteRegistry &montantes) {
+        number = montantes.upsertUserMontante(montanteId, parameters);
+        return number >= 0;
+    });
+    return number;
+}
+
 /// Registers a progression and makes it the current one of its type.
 template<typename Montante>
 Montante *useMontante(KTEngine &engine, KTMethodType type, std::unique_ptr<Montante> montante)
 {
     Montante *added = montante.get();
-    engine.addMontante(int(type), std::move(montante));
-    engine.selectMontanteById(int(type), added->montanteId());
+    addMontante(engine, type, std::move(montante));
+    selectMontanteById(engine, type, added->montanteId());
     return added;
 }
 
@@ -70,7 +121,7 @@ inline void useFlatStakes(KTEngine &engine)
 {
     for (KTMethodType type : {KTMethodType::plein, KTMethodType::cs, KTMethodType::col, KTMethodType::douz,
                               KTMethodType::sixain, KTMethodType::trans, KTMethodType::carre})
-        engine.selectMontanteByName(int(type), KTMontante::flatStakeName());
+        selectMontanteByName(engine, type, KTMontante::flatStakeName());
 }
 
 inline KTMoney stakeOf(const QList<KTItemToPlay> &items, KTBetItemID id)

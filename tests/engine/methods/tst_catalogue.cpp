@@ -73,14 +73,14 @@ bool isClassBased(const KTMethodState *state)
 }
 
 // Whether an item may be played by a method of this type.
-bool itemFitsType(KTBetItemID id, int type)
+bool itemFitsType(KTBetItemID id, KTMethodType type)
 {
     const KTBetItem *item = findBetItemIfKnown(id);
     if (!item)
         return false;
-    if (type == int(KTMethodType::baccara))
+    if (type == KTMethodType::baccara)
         return id == KTBetItemID::B_PLAYER || id == KTBetItemID::B_BANKER || id == KTBetItemID::B_TIE;
-    return int(item->type) == type;
+    return item->type == type;
 }
 
 QList<int> randomResults(int count, int range, quint32 seed)
@@ -198,7 +198,7 @@ void TestCatalogue::automaticGroups()
     QCOMPARE(automatic->requiredBits(), requiredBits);
     for (const QString &member : members)
         QVERIFY2(automatic->group().contains(find(*m_roulette, member)->method()->methodId()), qPrintable(member));
-    QCOMPARE(state->method()->type(), int(KTMethodType::automatic));
+    QCOMPARE(state->method()->type(), KTMethodType::automatic);
     QCOMPARE(state->visibilityMask() & KTMethodState::VisiblePro, 0u);
 }
 
@@ -213,14 +213,14 @@ void TestCatalogue::rowSettings_data()
     QTest::addColumn<int>("numbers");
 
     const int plein = int(KTMethodType::plein);
-    QTest::newRow("D1") << "D1" << int(KTMethodType::douz) << 8 << QList<int>{85, 3, 12, -60, -1} << false << -1 << 12;
-    QTest::newRow("SX1") << "SX1" << int(KTMethodType::sixain) << 9 << QList<int>{85, 2, 24, 0, -1} << false << -1
+    QTest::newRow("D1") << "D1" << KTMethodType::douz << 8 << QList<int>{85, 3, 12, -60, -1} << false << -1 << 12;
+    QTest::newRow("SX1") << "SX1" << KTMethodType::sixain << 9 << QList<int>{85, 2, 24, 0, -1} << false << -1
                          << 6;
-    QTest::newRow("T2") << "T2" << int(KTMethodType::trans) << 10 << QList<int>{90, 2, 6, -40, -1} << false << -1
+    QTest::newRow("T2") << "T2" << KTMethodType::trans << 10 << QList<int>{90, 2, 6, -40, -1} << false << -1
                         << 18;
-    QTest::newRow("1 - Rouge") << "1 - Rouge" << int(KTMethodType::cs) << 6 << QList<int>{90, 3, 6, -40, -1} << false
+    QTest::newRow("1 - Rouge") << "1 - Rouge" << KTMethodType::cs << 6 << QList<int>{90, 3, 6, -40, -1} << false
                                << -1 << 18;
-    QTest::newRow("1 - Hawks(R/N)") << "1 - Hawks(R/N)" << int(KTMethodType::cs) << 6
+    QTest::newRow("1 - Hawks(R/N)") << "1 - Hawks(R/N)" << KTMethodType::cs << 6
                                     << QList<int>{85, 3, 6, -40, -1} << false << -1 << 0;
     QTest::newRow("Secteur 1") << "Secteur 1" << plein << 3 << QList<int>{85, 4, 15, -90, -1} << true << 21 << 10;
     QTest::newRow("Tiers 2") << "Tiers 2" << plein << 3 << QList<int>{85, 3, 10, -90, 8} << true << -1 << 13;
@@ -242,7 +242,7 @@ void TestCatalogue::rowSettings_data()
     QTest::newRow("Thorp") << "Thorp" << plein << 1 << QList<int>{85, 3, 10, -40, -1} << false << -1 << 0;
     QTest::newRow("Voisin X(6)") << "Voisin X(6)" << plein << 1 << QList<int>{85, 3, 6, -40, -1} << false << -1 << 0;
     QTest::newRow("Doublette") << "Doublette" << plein << 1 << QList<int>{85, 5, 10, -90, -1} << false << -1 << 0;
-    QTest::newRow("Ecart TR") << "Ecart TR" << int(KTMethodType::trans) << 10 << QList<int>{85, 4, 6, -90, -1}
+    QTest::newRow("Ecart TR") << "Ecart TR" << KTMethodType::trans << 10 << QList<int>{85, 4, 6, -90, -1}
                               << false << -1 << 0;
     QTest::newRow("Logs 19 inverse") << "Logs 19 inverse" << plein << 2 << QList<int>{85, 2, 10, -90, -1} << false
                                      << -1 << 0;
@@ -256,7 +256,7 @@ void TestCatalogue::rowSettings_data()
     QTest::newRow("AUTO Ratio") << "AUTO Ratio" << automatic << 11 << QList<int>{85, 3, 8, -40, -1} << false << -1
                                 << 0;
     QTest::newRow("Favoris") << "Favoris" << automatic << -1 << QList<int>{85, 3, 8, -40, -1} << false << -1 << 0;
-    QTest::newRow("Colonne Chaude") << "Colonne Chaude" << int(KTMethodType::col) << 7
+    QTest::newRow("Colonne Chaude") << "Colonne Chaude" << KTMethodType::col << 7
                                     << QList<int>{85, 3, 4, -90, -1} << false << -1 << 0;
 }
 
@@ -309,7 +309,7 @@ void TestCatalogue::hiddenNumberLists()
     const KTMethodState *last = find(*m_roulette, QStringLiteral("AZ24.1000"));
     QVERIFY(first && last);
     QCOMPARE(first->visibilityMask() & KTMethodState::VisiblePro, 0u);
-    QCOMPARE(first->method()->subType(), int(KTMethodSubType::none));
+    QCOMPARE(first->method()->subType(), KTMethodSubType::none);
     QCOMPARE(first->method()->numbers().size(), 13);
     QCOMPARE(last->method()->numbers().size(), 24);
     QCOMPARE(first->method()->maxDomBlocks(), 2);
@@ -332,7 +332,7 @@ void TestCatalogue::reloadKeepsRowsAndUserMethods()
     KTEngine engine;
     engine.reloadMethods();
     const QStringList before = names(engine.methodStates());
-    const int mine = engine.upsertUserMethod(-1, QStringLiteral("Mine"), {1, 2});
+    const int mine = KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Mine"), {1, 2});
     engine.reloadMethods();
     QStringList after = names(engine.methodStates());
     QCOMPARE(after.first(), QStringLiteral("Mine")); // the player's method stays, first
@@ -373,7 +373,7 @@ void TestCatalogue::baccaratRows()
     }
     QCOMPARE(states[2]->wheelSize(), 36);
     QCOMPARE(states[0]->wheelSize(), 2);
-    QCOMPARE(engine.currentMontante(int(KTMethodType::plein))->name(), QStringLiteral("Martingale classique"));
+    QCOMPARE(currentMontante(engine, KTMethodType::plein)->name(), QStringLiteral("Martingale classique"));
 
     // Play a shoe: banker wins pay 0.95; a tie hands the stake back and leaves
     // the progression where it was; a player win loses the stake.
@@ -392,9 +392,9 @@ void TestCatalogue::baccaratRows()
 void TestCatalogue::missingResource()
 {
     QString error;
-    QVERIFY(m_roulette->readResource(QStringLiteral("nope.txt"), &error).isEmpty());
+    QVERIFY(KT::readResource(QStringLiteral("nope.txt"), &error).isEmpty());
     QCOMPARE(error, QStringLiteral("Error: missing resource nope.txt"));
-    QVERIFY(m_roulette->readResource(QStringLiteral("method13.txt"), &error).startsWith(QLatin1String("13.1:")));
+    QVERIFY(KT::readResource(QStringLiteral("method13.txt"), &error).startsWith(QLatin1String("13.1:")));
     QVERIFY(error.isEmpty());
 }
 

@@ -48,7 +48,7 @@ void TestMethod::keyDerivation()
     QFETCH(QString, expectedKey);
     QFETCH(QString, expectedContext);
 
-    const KTMethod method(name, int(KTMethodType::plein), subType, context, key);
+    const KTMethod method(name, KTMethodType::plein, KTMethodSubType(subType), context, key);
     QCOMPARE(method.key(), expectedKey);
     QCOMPARE(method.context(), expectedContext);
     QCOMPARE(method.name(), name);
@@ -60,7 +60,7 @@ void TestMethod::keyDerivation()
 
 void TestMethod::setItemsKeepsDuplicates()
 {
-    KTMethod method(QStringLiteral("m"), int(KTMethodType::cheval), int(KTMethodSubType::green1));
+    KTMethod method(QStringLiteral("m"), KTMethodType::cheval, KTMethodSubType::green1);
     method.setItems({KTBetItemID::CH2_3, KTBetItemID::T1});
     QCOMPARE(method.numbers(), (QList<int>{2, 3, 1, 2, 3}));
     QCOMPARE(method.items(), (QList<KTBetItemID>{KTBetItemID::CH2_3, KTBetItemID::T1}));
@@ -73,7 +73,7 @@ void TestMethod::setItemsKeepsDuplicates()
 
 void TestMethod::emptyItems()
 {
-    KTMethod method(QStringLiteral("m"), int(KTMethodType::plein), int(KTMethodSubType::green1));
+    KTMethod method(QStringLiteral("m"), KTMethodType::plein, KTMethodSubType::green1);
     method.setItems({KTBetItemID::N7, KTBetItemID::N8});
     method.setCentreNumber(8);
     QCOMPARE(method.centreNumber(), 8);
@@ -89,7 +89,7 @@ void TestMethod::emptyItems()
 
 void TestMethod::setNumbers()
 {
-    KTMethod method(QStringLiteral("m"), int(KTMethodType::plein), int(KTMethodSubType::green1));
+    KTMethod method(QStringLiteral("m"), KTMethodType::plein, KTMethodSubType::green1);
     method.setItems({KTBetItemID::DZ1});
     method.setNumbers({5, 5, 40}, false);
     QCOMPARE(method.numbers(), (QList<int>{5, 5, 40}));
@@ -103,7 +103,7 @@ void TestMethod::setNumbers()
 
 void TestMethod::centreNumber()
 {
-    KTMethod method(QStringLiteral("Voisins 7"), int(KTMethodType::plein), int(KTMethodSubType::green1));
+    KTMethod method(QStringLiteral("Voisins 7"), KTMethodType::plein, KTMethodSubType::green1);
     method.setNumbers({28, 7, 29}, true);
     method.setCentreNumber(7);
     QCOMPARE(method.centreNumber(), 7);

@@ -20,7 +20,7 @@ public:
     KTMethodState *addNumbers(const QString &name, const QList<int> &numbers,
                               KTMethodSubType subType = KTMethodSubType::green1)
     {
-        auto method = std::make_unique<KTMethod>(name, int(KTMethodType::plein), int(subType));
+        auto method = std::make_unique<KTMethod>(name, KTMethodType::plein, int(subType));
         method->setNumbers(numbers, true);
         return add(std::move(method));
     }
@@ -44,7 +44,7 @@ public:
         m_game.results.append(value);
         for (bool automatic : {false, true}) {
             for (KTMethodState *s : std::as_const(m_game.states)) {
-                if ((s->method()->type() == int(KTMethodType::automatic)) == automatic) {
+                if ((s->method()->type() == KTMethodType::automatic) == automatic) {
                     s->addResult(value, -1, m_game);
                     if (!automatic && prepareScores)
                         MethodeAuto::prepareRankingScores(s);
@@ -57,7 +57,7 @@ public:
         const int value = m_game.results.takeLast();
         for (bool automatic : {false, true}) {
             for (KTMethodState *s : std::as_const(m_game.states)) {
-                if ((s->method()->type() == int(KTMethodType::automatic)) == automatic)
+                if ((s->method()->type() == KTMethodType::automatic) == automatic)
                     s->removeResult(value, m_game);
             }
         }

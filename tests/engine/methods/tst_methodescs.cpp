@@ -156,8 +156,8 @@ void TestMethodesCS::identity()
     QVERIFY(dynamic_cast<const KTMethodInterface *>(method.get()));
     QCOMPARE(dynamic_cast<const MethodeCSMirRN *>(method.get()) != nullptr, mirrorClass);
     QCOMPARE(method->name(), name);
-    QCOMPARE(method->type(), int(KTMethodType::cs));
-    QCOMPARE(method->subType(), subType);
+    QCOMPARE(method->type(), KTMethodType::cs);
+    QCOMPARE(int(method->subType()), subType);
     QCOMPARE(method->blockPercent(), 85);
     QCOMPARE(method->context(), method->key());
     QCOMPARE(lagMethod->itemA(), itemA);

@@ -205,7 +205,7 @@ void TestMethodesOmega::identity()
 
     const std::unique_ptr<KTMethod> method = makeMethod(name);
     QCOMPARE(method->name(), name);
-    QCOMPARE(method->type(), int(KTMethodType::plein));
+    QCOMPARE(method->type(), KTMethodType::plein);
     QCOMPARE(method->subType(), int(subType));
     QCOMPARE(method->blockPercent(), blockPercent);
     QCOMPARE(method->context(), context.isEmpty() ? method->key() : context);

@@ -163,7 +163,7 @@ void TestMethodesVoisins::identity()
     QFETCH(QList<KTMethodParameter>, parameters);
 
     const std::unique_ptr<KTMethod> method = makeMethod(name);
-    QCOMPARE(method->type(), int(KTMethodType::plein));
+    QCOMPARE(method->type(), KTMethodType::plein);
     QCOMPARE(method->subType(), int(subType));
     QCOMPARE(method->blockPercent(), blockPercent);
     QCOMPARE(method->sectorSize(), sectorSize);

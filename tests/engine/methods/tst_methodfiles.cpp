@@ -116,7 +116,7 @@ void TestMethodFiles::figures()
     QCOMPARE(MethodPattern::figure(38), (std::array<int, 6>{2, 1, 1, 2, 1, 2})); // 37 = 100101
     const MethodPattern pattern(QStringLiteral("Figure 02"), MethodPattern::figure(2));
     QCOMPARE(pattern.figureText(), QStringLiteral("111112"));
-    QCOMPARE(pattern.type(), int(KTMethodType::baccara));
+    QCOMPARE(pattern.type(), KTMethodType::baccara);
 }
 
 void TestMethodFiles::figureSteps()
@@ -152,20 +152,20 @@ void TestMethodFiles::figureSteps()
 void TestMethodFiles::loadAndSave()
 {
     KTEngine engine;
-    QVERIFY(!engine.loadUserMethods()); // no file yet: nothing happens
-    engine.upsertUserMethod(-1, QStringLiteral("A"), {1, 2, 3});
-    engine.upsertUserMethod(-1, QStringLiteral("My method"), {17});
+    QVERIFY(!KTUserFiles::loadMethods(engine)); // no file yet: nothing happens
+    KTUserFiles::upsertMethod(engine, -1, QStringLiteral("A"), {1, 2, 3});
+    KTUserFiles::upsertMethod(engine, -1, QStringLiteral("My method"), {17});
     QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : methodes_par_defaut.txt");
-    QVERIFY(engine.saveUserMethods());
+    QVERIFY(KTUserFiles::saveMethods(engine));
     // In the order the player sees them; read back in that order, saved again unchanged.
     QCOMPARE(readFile(QStringLiteral("methodes_par_defaut.txt")), QByteArray("A :1,2,3\nMy method :17\n"));
 
     KTEngine next;
-    next.upsertUserMethod(-1, QStringLiteral("old"), {4});
-    QVERIFY(next.loadUserMethods(QString(), true, true));
+    KTUserFiles::upsertMethod(next, -1, QStringLiteral("old"), {4});
+    QVERIFY(KTUserFiles::loadMethods(next, QString(), true, true));
     QCOMPARE(userNames(next), (QStringList{"A", "My method"}));
     QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : methodes_par_defaut.txt");
-    QVERIFY(next.saveUserMethods());
+    QVERIFY(KTUserFiles::saveMethods(next));
     QCOMPARE(readFile(QStringLiteral("methodes_par_defaut.txt")), QByteArray("A :1,2,3\nMy method :17\n"));
     const KTMethodState *a = userStates(next).at(0);
     QCOMPARE(a->method()->numbers(), (QList<int>{1, 2, 3}));
@@ -175,28 +175,28 @@ void TestMethodFiles::loadAndSave()
 
     // CRLF line ends read the same.
     writeFile(QStringLiteral("crlf.txt"), "B :4,5\r\nC :6\r\n");
-    QVERIFY(next.loadUserMethods(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("crlf.txt"))).toString()));
+    QVERIFY(KTUserFiles::loadMethods(next, QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("crlf.txt"))).toString()));
     QCOMPARE(userStates(next).last()->method()->numbers(), QList<int>{6});
     QCOMPARE(userStates(next).at(2)->method()->numbers(), (QList<int>{4, 5}));
 
     // A save that cannot be written keeps the previous file.
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveUserMethods : "));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot write "));
-    QVERIFY(!next.saveUserMethods(QStringLiteral("missing-dir/methods.txt")));
+    QVERIFY(!KTUserFiles::saveMethods(next, QStringLiteral("missing-dir/methods.txt")));
 }
 
 void TestMethodFiles::importReplacesSameName()
 {
     KTEngine engine;
-    const int first = engine.upsertUserMethod(-1, QStringLiteral("Same"), {1});
-    engine.upsertUserMethod(-1, QStringLiteral("Other"), {2});
+    const int first = KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Same"), {1});
+    KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Other"), {2});
     engine.setUseNotif(first, true);
     writeFile(QStringLiteral("import.txt"), "Same :7,8\nbad line\n\nx:1:2\nFavoris :3\nBad item :99\n");
     QSignalSpy states(&engine, &KTEngine::methodStatesChanged);
     KTUserMethodsReport report;
     QTest::ignoreMessage(QtWarningMsg, "Skipped the method Favoris: the name belongs to a built-in method");
     QTest::ignoreMessage(QtWarningMsg, "Failed to load item 99");
-    QVERIFY(engine.loadUserMethods(QStringLiteral("import.txt"), false, true, &report));
+    QVERIFY(KTUserFiles::loadMethods(engine, QStringLiteral("import.txt"), false, true, &report));
     // Two lines are not method lines (the blank one is not counted); two are refused.
     QCOMPARE(report.created, 1);
     QCOMPARE(report.dropped, 2);
@@ -210,12 +210,12 @@ void TestMethodFiles::importReplacesSameName()
     // Without replacement both stay.
     QTest::ignoreMessage(QtWarningMsg, "Skipped the method Favoris: the name belongs to a built-in method");
     QTest::ignoreMessage(QtWarningMsg, "Failed to load item 99");
-    QVERIFY(engine.loadUserMethods(QStringLiteral("import.txt"), false, false));
+    QVERIFY(KTUserFiles::loadMethods(engine, QStringLiteral("import.txt"), false, false));
     QCOMPARE(userNames(engine), (QStringList{"Other", "Same", "Same"}));
 
     // A line with an empty name removes every player's method read before it.
     writeFile(QStringLiteral("reset.txt"), " :4\nAfter :5\n");
-    QVERIFY(engine.loadUserMethods(QStringLiteral("reset.txt"), false, true, &report));
+    QVERIFY(KTUserFiles::loadMethods(engine, QStringLiteral("reset.txt"), false, true, &report));
     QCOMPARE(report.removedByEmptyName, 3);
     QCOMPARE(userNames(engine), (QStringList{"", "After"}));
 }
@@ -225,7 +225,7 @@ void TestMethodFiles::unknownItemsAndBadNames()
     KTEngine engine;
     writeFile(QStringLiteral("items.txt"), "Bad :1,40,2\nGood :3\nDozen :800\n");
     QTest::ignoreMessage(QtWarningMsg, "Failed to load item 40");
-    QVERIFY(engine.loadUserMethods(QStringLiteral("items.txt")));
+    QVERIFY(KTUserFiles::loadMethods(engine, QStringLiteral("items.txt")));
     QCOMPARE(userNames(engine), (QStringList{"Good", "Dozen"}));
     QCOMPARE(userStates(engine).last()->method()->numbers().size(), 12);
 
@@ -251,14 +251,14 @@ void TestMethodFiles::refusedNames()
     QFETCH(QList<int>, numbers);
     QFETCH(QString, reason);
     KTEngine engine;
-    const int existing = engine.upsertUserMethod(-1, QStringLiteral("Mine"), {4});
+    const int existing = KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Mine"), {4});
     QString error;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
-    QCOMPARE(engine.upsertUserMethod(-1, name, numbers, &error), -1);
+    QCOMPARE(KTUserFiles::upsertMethod(engine, -1, name, numbers, &error), -1);
     QVERIFY2(error.contains(reason), qPrintable(error));
     // A rename is refused the same way, and changes nothing.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
-    QCOMPARE(engine.upsertUserMethod(existing, name, numbers), -1);
+    QCOMPARE(KTUserFiles::upsertMethod(engine, existing, name, numbers), -1);
     QCOMPARE(userNames(engine), QStringList{QStringLiteral("Mine")});
 }
 
@@ -266,12 +266,12 @@ void TestMethodFiles::accentedNameKeepsVisibility()
 {
     // A Latin-1 name goes through a profile unchanged.
     KTEngine engine;
-    const int id = engine.upsertUserMethod(-1, QStringLiteral("Méthode à moi"), {4});
+    const int id = KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Méthode à moi"), {4});
     QVERIFY(id >= 0);
     const QString profile = m_dir->filePath(QStringLiteral("profile.dat"));
-    QVERIFY(engine.saveProfile(profile));
+    QVERIFY(KTProfile::save(engine, profile));
     engine.setMethodVisibility(id, KTMethodState::VisiblePro, false);
-    QVERIFY(engine.loadProfile(profile));
+    QVERIFY(KTProfile::load(engine, profile));
     QVERIFY(engine.stateById(id)->visibilityMask() & KTMethodState::VisiblePro);
 }
 
@@ -282,27 +282,27 @@ void TestMethodFiles::upsertAndRemove()
     QSignalSpy one(&engine, &KTEngine::methodStateChanged);
     QSignalSpy items(&engine, &KTEngine::itemsToPlayChanged);
 
-    const int id = engine.upsertUserMethod(-1, QStringLiteral("Mine"), {5, 6});
+    const int id = KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Mine"), {5, 6});
     QVERIFY(id > builtIn);
     QCOMPARE(items.size(), 1);
     const QString key = engine.stateById(id)->method()->key();
 
-    QCOMPARE(engine.upsertUserMethod(id, QStringLiteral("Renamed"), {9}), id);
+    QCOMPARE(KTUserFiles::upsertMethod(engine, id, QStringLiteral("Renamed"), {9}), id);
     KTMethod *method = engine.stateById(id)->method();
     QCOMPARE(method->name(), QStringLiteral("Renamed"));
     QCOMPARE(method->key(), key); // the settings key stays
     QCOMPARE(method->items(), QList<KTBetItemID>{KTBetItemID::N9});
     QCOMPARE(one.size(), 1);
 
-    QCOMPARE(engine.upsertUserMethod(builtIn, QStringLiteral("x"), {1}), -1); // built-in: untouched
-    QVERIFY(!engine.removeUserMethod(builtIn));
+    QCOMPARE(KTUserFiles::upsertMethod(engine, builtIn, QStringLiteral("x"), {1}), -1); // built-in: untouched
+    QVERIFY(!KTUserFiles::removeMethod(engine, builtIn));
     QVERIFY(engine.stateById(builtIn));
-    QVERIFY(engine.removeUserMethod(id));
+    QVERIFY(KTUserFiles::removeMethod(engine, id));
     QVERIFY(!engine.stateById(id));
 
-    engine.upsertUserMethod(-1, QStringLiteral("a"), {1});
-    engine.upsertUserMethod(-1, QStringLiteral("b"), {2});
-    engine.removeAllUserMethods();
+    KTUserFiles::upsertMethod(engine, -1, QStringLiteral("a"), {1});
+    KTUserFiles::upsertMethod(engine, -1, QStringLiteral("b"), {2});
+    KTUserFiles::removeAllMethods(engine);
     QVERIFY(userStates(engine).isEmpty());
     QCOMPARE(engine.methodStates().size(), 1);
 }

@@ -224,7 +224,7 @@ void TestFinancial::resets()
     QCOMPARE(chances->resets, 1);
 
     // A financial reset starts the player's progression afresh: no deficit carried over.
-    auto *mine = static_cast<MontantePerso *>(engine.addMontante(int(KTMethodType::plein),
+    auto *mine = static_cast<MontantePerso *>(addMontante(engine, KTMethodType::plein,
                                                                 std::make_unique<MontantePerso>(QStringLiteral("mine"))));
     mine->steps = {1, 2};
     mine->deficit = 25;
@@ -238,10 +238,11 @@ void TestFinancial::baccaratStakesItsOwnItems()
 {
     KTEngine engine(KTGameType::baccarat);
     const int tie = addFixedMethod(engine, {KTBetItemID::B_TIE}, KTMethodType::plein, QStringLiteral("tie"));
-    KTFactory factory(engine);
-    KTMethodState *player = factory.createUserMethod(QStringLiteral("player"), {int(KTBetItemID::B_PLAYER)});
-    QVERIFY(player);
-    engine.setMethodActive(player->method()->methodId(), true);
+    auto made = KTFactory().createUserMethod(QStringLiteral("player"), {int(KTBetItemID::B_PLAYER)});
+    QVERIFY(made);
+    const int player = engine.nextMethodId();
+    engine.addMethodState(std::move(made));
+    engine.setMethodActive(player, true);
     useFlatStakes(engine);
     // Playing numbers is a roulette setting: it changes nothing here.
     setMoney(engine, [](KTFinancial &m) { m.csConfig.modeNum = true; m.persoConfig.addZero = true; });

@@ -41,7 +41,7 @@ QStringList namesOf(const KTEngine &engine, KTMethodType type)
 {
     QStringList names;
     for (int id = 0; id < 200; ++id) {
-        if (const KTMontante *montante = engine.montanteById(int(type), id))
+        if (const KTMontante *montante = montanteById(engine, type, id))
             names << montante->name();
     }
     return names;
@@ -242,18 +242,18 @@ void TestMontanteFile::defaultSets()
              (QStringList{"Martingale classique", "Masse égale", "Montante en 7 Boules",
                           "Montante récupération en 3 pertes"}));
     QCOMPARE(namesOf(engine, KTMethodType::cs), (QStringList{"Martingale classique", "Masse égale"}));
-    QVERIFY(engine.currentMontante(int(KTMethodType::cs))->perMethod());
-    QVERIFY(engine.montanteById(int(KTMethodType::cs), 5)->perMethod()); // the flat stake per method
+    QVERIFY(currentMontante(engine, KTMethodType::cs)->perMethod());
+    QVERIFY(montanteById(engine, KTMethodType::cs, 5)->perMethod()); // the flat stake per method
     for (KTMethodType type : {KTMethodType::col, KTMethodType::trans, KTMethodType::sixain, KTMethodType::douz,
                               KTMethodType::carre}) {
         QCOMPARE(namesOf(engine, type), (QStringList{"Martingale classique", "Masse égale"}));
-        QCOMPARE(engine.currentMontante(int(type))->name(), QStringLiteral("Martingale classique"));
+        QCOMPARE(currentMontante(engine, type)->name(), QStringLiteral("Martingale classique"));
     }
-    QCOMPARE(engine.currentMontante(int(KTMethodType::cheval)), nullptr);
+    QCOMPARE(currentMontante(engine, KTMethodType::cheval), nullptr);
     // Registration order numbers them: plein 0-3, cs 4-5, col 6-7, trans 8-9 ...
-    QCOMPARE(engine.montanteById(int(KTMethodType::trans), 8)->name(), QStringLiteral("Martingale classique"));
+    QCOMPARE(montanteById(engine, KTMethodType::trans, 8)->name(), QStringLiteral("Martingale classique"));
     // The dozen martingale pays 3 for 1 with a target of 1.
-    auto *dozens = engine.currentMontante(int(KTMethodType::douz));
+    auto *dozens = currentMontante(engine, KTMethodType::douz);
     dozens->recordResult(1, false, 1);
     QCOMPARE(dozens->nextStake(1), 1);
     dozens->recordResult(1, false, 1);
@@ -265,14 +265,14 @@ void TestMontanteFile::userCopies()
     KTMontanteRegistry registry;
     registry.reinitialise(false);
     auto *user = static_cast<MontantePerso *>(
-        registry.addMontante(int(KTMethodType::plein), sample(QStringLiteral("mine"))));
+        registry.addMontante(KTMethodType::plein, sample(QStringLiteral("mine"))));
     QCOMPARE(user->payoutFactor(), 36);
     const std::pair<KTMethodType, int> copies[] = {{KTMethodType::cs, 2},     {KTMethodType::col, 3},
                                                    {KTMethodType::douz, 3},   {KTMethodType::sixain, 6},
                                                    {KTMethodType::trans, 12}};
     int number = user->montanteId();
     for (const auto &[type, payout] : copies) {
-        auto *copy = static_cast<MontantePerso *>(registry.byId(int(type), ++number));
+        auto *copy = static_cast<MontantePerso *>(registry.byId(type, ++number));
         QVERIFY(copy);
         QCOMPARE(copy->payoutFactor(), payout);
         QCOMPARE(copy->parameters(), user->parameters());
@@ -287,7 +287,7 @@ void TestMontanteFile::userCopies()
     QCOMPARE(user->name(), QStringLiteral("new"));
     number = user->montanteId();
     for (const auto &[type, payout] : copies) {
-        auto *copy = static_cast<MontantePerso *>(registry.byId(int(type), ++number));
+        auto *copy = static_cast<MontantePerso *>(registry.byId(type, ++number));
         QCOMPARE(copy->name(), QStringLiteral("new"));
         QCOMPARE(copy->steps, (QList<int>{5, 6}));
         QCOMPARE(copy->payoutFactor(), payout);
@@ -295,25 +295,25 @@ void TestMontanteFile::userCopies()
     const QList<KTMethodParameter> renamed{KTMethodParameter::ofString(QStringLiteral("name"), QStringLiteral("new"))};
     QCOMPARE(registry.upsertUserMontante(999, renamed), -1);
     const int created = registry.upsertUserMontante(-1, renamed);
-    QCOMPARE(registry.byId(int(KTMethodType::plein), created)->name(), QStringLiteral("new"));
+    QCOMPARE(registry.byId(KTMethodType::plein, created)->name(), QStringLiteral("new"));
 
     // Removing it removes its copies: none stays current under another type.
-    registry.selectById(int(KTMethodType::col), user->montanteId() + 2);
+    registry.selectById(KTMethodType::col, user->montanteId() + 2);
     QVERIFY(registry.removeUserMontante(user->montanteId()));
     for (KTMethodType type : {KTMethodType::plein, KTMethodType::cs, KTMethodType::col, KTMethodType::douz,
                               KTMethodType::sixain, KTMethodType::trans}) {
-        for (const auto &montante : registry.montantes(int(type)))
+        for (const auto &montante : registry.montantes(type))
             QVERIFY(montante->name() != QLatin1String("new") || montante->montanteId() >= created);
     }
-    QCOMPARE(registry.current(int(KTMethodType::col))->name(), QStringLiteral("Martingale classique"));
+    QCOMPARE(registry.current(KTMethodType::col)->name(), QStringLiteral("Martingale classique"));
 
     KTMontanteRegistry baccarat;
     baccarat.reinitialise(true);
     auto *inBaccarat = static_cast<MontantePerso *>(
-        baccarat.addMontante(int(KTMethodType::plein), sample(QStringLiteral("b"))));
+        baccarat.addMontante(KTMethodType::plein, sample(QStringLiteral("b"))));
     QCOMPARE(inBaccarat->payoutFactor(), 9); // a tie pays 8 to 1: 9 units back for 1
-    QCOMPARE(baccarat.current(int(KTMethodType::cs))->name(), QStringLiteral("Martingale classique"));
-    QCOMPARE(baccarat.montantes(int(KTMethodType::cs)).size(), size_t(4)); // three defaults and the copy
+    QCOMPARE(baccarat.current(KTMethodType::cs)->name(), QStringLiteral("Martingale classique"));
+    QCOMPARE(baccarat.montantes(KTMethodType::cs).size(), size_t(4)); // three defaults and the copy
 }
 
 void TestMontanteFile::loadAndSave()
@@ -324,19 +324,19 @@ void TestMontanteFile::loadAndSave()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
-    QVERIFY(engine.loadMontantes()); // no player's file yet: the built-in five
+    QVERIFY(KTUserFiles::loadMontantes(engine)); // no player's file yet: the built-in five
     QCOMPARE(namesOf(engine, KTMethodType::plein).size(), 4 + 5);
 
-    const int mine = engine.upsertUserMontante(-1, sample(QStringLiteral("Ma montante"))->parameters());
+    const int mine = upsertUserMontante(engine, -1, sample(QStringLiteral("Ma montante"))->parameters());
     QVERIFY(mine >= 0);
     QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : montantes.dat");
-    QVERIFY(engine.saveUserMontantes());
+    QVERIFY(KTUserFiles::saveMontantes(engine));
     QVERIFY(QFile::exists(QStringLiteral("montantes.dat")));
 
     KTEngine next;
     for (int i = 0; i < 6; ++i)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
-    QVERIFY(next.loadMontantes(QString(), true));
+    QVERIFY(KTUserFiles::loadMontantes(next, QString(), true));
     const QStringList names = namesOf(next, KTMethodType::plein);
     QCOMPARE(names.size(), 4 + 6);
     QCOMPARE(names.last(), QStringLiteral("Ma montante"));
@@ -344,7 +344,7 @@ void TestMontanteFile::loadAndSave()
     // Loading again with clearFirst replaces the user progressions instead of doubling them.
     for (int i = 0; i < 6; ++i)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
-    QVERIFY(next.loadMontantes(QString(), true));
+    QVERIFY(KTUserFiles::loadMontantes(next, QString(), true));
     QCOMPARE(namesOf(next, KTMethodType::plein).size(), 4 + 6);
 
     // A save that cannot be written keeps the previous file.
@@ -355,13 +355,13 @@ void TestMontanteFile::loadAndSave()
     }();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveUserMethods : "));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot write "));
-    QVERIFY(!engine.saveUserMontantes(QStringLiteral("no-such-dir/montantes.dat")));
+    QVERIFY(!KTUserFiles::saveMontantes(engine, QStringLiteral("no-such-dir/montantes.dat")));
     QFile after(QStringLiteral("montantes.dat"));
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
 
     // An import names its file: nothing else is tried.
-    QVERIFY(!next.loadMontantes(QStringLiteral("missing.dat")));
+    QVERIFY(!KTUserFiles::loadMontantes(next, QStringLiteral("missing.dat")));
 }
 
 void TestMontanteFile::damagedPlayerFileKept()
@@ -385,7 +385,7 @@ void TestMontanteFile::damagedPlayerFileKept()
                                                           .arg(QLatin1String(aside))));
         for (int i = 0; i < 5; ++i)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: .* version: 1$"));
-        QVERIFY(engine.loadMontantes());
+        QVERIFY(KTUserFiles::loadMontantes(engine));
         QCOMPARE(namesOf(engine, KTMethodType::plein).size(), 4 + 5);
 
         // The player's bytes are kept aside; a save writes a new file beside them.
@@ -393,7 +393,7 @@ void TestMontanteFile::damagedPlayerFileKept()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), damaged);
         QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : montantes.dat");
-        QVERIFY(engine.saveUserMontantes());
+        QVERIFY(KTUserFiles::saveMontantes(engine));
         QVERIFY(writeDamaged()); // damaged again: the next one is kept under a new name
     }
     QFile::remove(QStringLiteral("montantes.dat"));

@@ -37,8 +37,8 @@ void TestMontanteRegistry::flatStake()
 void TestMontanteRegistry::numberingAndCurrent()
 {
     KTMontanteRegistry registry;
-    const int plein = int(KTMethodType::plein);
-    const int cs = int(KTMethodType::cs);
+    const KTMethodType plein = KTMethodType::plein;
+    const KTMethodType cs = KTMethodType::cs;
     KTMontante *first = registry.addMontante(plein, std::make_unique<KTMontante>());
     KTMontante *second = registry.addMontante(plein, std::make_unique<ProbeMontante>(2));
     auto numbered = std::make_unique<KTMontante>(QStringLiteral("numbered"));
@@ -52,16 +52,16 @@ void TestMontanteRegistry::numberingAndCurrent()
     QCOMPARE(fourth->montanteId(), 2);
     QCOMPARE(registry.current(plein), first);
     QCOMPARE(registry.current(cs), third);
-    QCOMPARE(registry.current(int(KTMethodType::douz)), nullptr);
+    QCOMPARE(registry.current(KTMethodType::douz), nullptr);
     QCOMPARE(registry.byId(plein, 1), second);
     QCOMPARE(registry.byId(cs, 1), nullptr);
-    QCOMPARE(registry.types(), (QList<int>{plein, cs}));
+    QCOMPARE(registry.types(), (QList<KTMethodType>{plein, cs}));
 }
 
 void TestMontanteRegistry::selection()
 {
     KTMontanteRegistry registry;
-    const int col = int(KTMethodType::col);
+    const KTMethodType col = KTMethodType::col;
     registry.addMontante(col, std::make_unique<KTMontante>(QStringLiteral("A")));
     KTMontante *b = registry.addMontante(col, std::make_unique<KTMontante>(QStringLiteral("B")));
     registry.addMontante(col, std::make_unique<KTMontante>(QStringLiteral("B")));
@@ -79,8 +79,8 @@ void TestMontanteRegistry::selection()
 void TestMontanteRegistry::removal()
 {
     KTMontanteRegistry registry;
-    const int plein = int(KTMethodType::plein);
-    const int trans = int(KTMethodType::trans);
+    const KTMethodType plein = KTMethodType::plein;
+    const KTMethodType trans = KTMethodType::trans;
     KTMontante *flat = registry.addMontante(plein, std::make_unique<KTMontante>());
     KTMontante *user = registry.addMontante(plein, std::make_unique<ProbeMontante>(1, false, true));
     registry.addMontante(trans, std::make_unique<ProbeMontante>(1, false, true));
@@ -104,16 +104,16 @@ void TestMontanteRegistry::selectByIdRecomputes()
 {
     KTEngine engine;
     addFixedMethod(engine, {KTBetItemID::DZ1}, KTMethodType::douz);
-    const int douz = int(KTMethodType::douz);
-    engine.addMontante(douz, std::make_unique<KTMontante>());
-    KTMontante *triple = engine.addMontante(douz, std::make_unique<ProbeMontante>(3));
+    const KTMethodType douz = KTMethodType::douz;
+    addMontante(engine, douz, std::make_unique<KTMontante>());
+    KTMontante *triple = addMontante(engine, douz, std::make_unique<ProbeMontante>(3));
     QCOMPARE(engine.financial().mise, 0); // nothing recomputed yet
 
     QSignalSpy items(&engine, &KTEngine::itemsToPlayChanged);
-    QVERIFY(engine.selectMontanteById(douz, triple->montanteId()));
+    QVERIFY(selectMontanteById(engine, douz, triple->montanteId()));
     QCOMPARE(items.size(), 1);
     QCOMPARE(engine.financial().mise, 30);
-    QVERIFY(!engine.selectMontanteById(douz, 1234));
+    QVERIFY(!selectMontanteById(engine, douz, 1234));
     QCOMPARE(items.size(), 1);
 }
 

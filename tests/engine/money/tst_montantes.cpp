@@ -96,8 +96,8 @@ void TestMontantes::martingaleHugeDeficit()
 void TestMontantes::perMethodDoubling()
 {
     MontanteCS doubling(QStringLiteral("Martingale classique"));
-    KTMethod a(QStringLiteral("a"), int(KTMethodType::cs), 1);
-    KTMethod b(QStringLiteral("b"), int(KTMethodType::cs), 1);
+    KTMethod a(QStringLiteral("a"), KTMethodType::cs, KTMethodSubType::green1);
+    KTMethod b(QStringLiteral("b"), KTMethodType::cs, KTMethodSubType::green1);
     a.setMethodId(1);
     b.setMethodId(2);
     QVERIFY(doubling.perMethod());

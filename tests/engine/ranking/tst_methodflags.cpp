@@ -19,7 +19,7 @@ class DetailsMethod : public KTMethod, public KTMethodDetailsInterface
 {
 public:
     DetailsMethod()
-        : KTMethod(QStringLiteral("details"), int(KTMethodType::plein), int(KTMethodSubType::green1))
+        : KTMethod(QStringLiteral("details"), KTMethodType::plein, KTMethodSubType::green1)
     {
         setItems({KTBetItemID::N7});
     }

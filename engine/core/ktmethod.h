@@ -8,12 +8,25 @@
 
 namespace KT {
 
+class KTMethodState;
+struct KTGameSnapshot;
+
+/// What the engine does with a method beyond playing it: the favourites and the
+/// automatic top method are recomputed before every bet (Part of the play
+/// cycle); the factory gives the role, so nothing is found by name.
+enum class KTMethodRole {
+    ordinary,
+    favourites,
+    autoTop,
+};
+
 /// Base of every betting method: identity, defaults for its state, and the items
 /// it wants played on the next spin with the numbers they cover.
 class KTMethod
 {
 public:
-    KTMethod(const QString &name, int type, int subType, const QString &context = {}, const QString &key = {});
+    KTMethod(const QString &name, KTMethodType type, KTMethodSubType subType, const QString &context = {},
+             const QString &key = {});
     virtual ~KTMethod();
 
     // Owns a mutex and is owned by exactly one state.
@@ -22,12 +35,14 @@ public:
 
     /// The settings key derived from a display name (lower case, Latin-1, blanks and
     /// slashes turned into '-', "/perso/" in front for user methods).
-    static QString deriveKey(const QString &name, int subType);
+    static QString deriveKey(const QString &name, KTMethodSubType subType);
 
-    int type() const { return m_type; }
-    void setType(int type) { m_type = type; }
-    int subType() const { return m_subType; }
-    void setSubType(int subType) { m_subType = subType; }
+    KTMethodType type() const { return m_type; }
+    void setType(KTMethodType type) { m_type = type; }
+    KTMethodSubType subType() const { return m_subType; }
+    void setSubType(KTMethodSubType subType) { m_subType = subType; }
+    KTMethodRole role() const { return m_role; }
+    void setRole(KTMethodRole role) { m_role = role; }
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
     const QString &key() const { return m_key; }
@@ -52,8 +67,19 @@ public:
     bool hasNumber(int n) const { return n >= 0 && n < 64 ? (m_numberMask >> n) & 1 : m_numbers.contains(n); }
     const QList<KTBetItemID> &items() const { return m_items; }
 
-    bool isPlein() const { return m_type == int(KTMethodType::plein); }
-    bool isUserMethod() const { return m_subType == int(KTMethodSubType::purpleperso4); }
+    bool isPlein() const { return m_type == KTMethodType::plein; }
+    bool isAutomatic() const { return m_type == KTMethodType::automatic; }
+    bool isUserMethod() const { return m_subType == KTMethodSubType::purpleperso4; }
+
+    /// The fixed figure a pattern method plays, as its list shows it; empty for
+    /// every other method.
+    virtual QString pattern() const { return {}; }
+
+    /// The work a method with a role does before the engine collects the bet:
+    /// own is this method's state, game the results and states of the cycle,
+    /// playFlags the play-mode bits of the engine configuration. Called with no
+    /// lock held; the method takes the mutexes it needs. Nothing by default.
+    virtual void beforeCollect(KTMethodState &own, const KTGameSnapshot &game, unsigned playFlags);
 
     /// Replaces the items and recomputes the covered numbers (item order, duplicates kept).
     void setItems(const QList<KTBetItemID> &items);
@@ -71,8 +97,9 @@ private:
     void dropStaleCentre();
     void updateNumberMask();
 
-    int m_type;
-    int m_subType;
+    KTMethodType m_type;
+    KTMethodSubType m_subType;
+    KTMethodRole m_role = KTMethodRole::ordinary;
     QString m_name;
     QString m_key;
     QString m_context;

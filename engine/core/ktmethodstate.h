@@ -341,34 +341,34 @@ public:
     /// Lets the method recompute its items only.
     void refreshItems(const KTGameSnapshot &game);
 
-    // --- settings --------------------------------------------------------
+    // --- settings (a setter that answers says whether the value changed) -----
     int nbBlockDom() const { return m_nbBlockDom; }
-    void setNbBlockDom(int count);
+    bool setNbBlockDom(int count);
     int customBlockMin() const { return m_customBlockMin; }
-    void setCustomBlockMin(int gap);
+    bool setCustomBlockMin(int gap);
     int customBlockMax() const { return m_customBlockMax; }
-    void setCustomBlockMax(int gap);
+    bool setCustomBlockMax(int gap);
     bool useCustomBlock() const { return m_useCustomBlock; }
-    void setUseCustomBlock(bool on);
+    bool setUseCustomBlock(bool on);
     int ecartNotif() const { return m_ecartNotif; }
-    void setEcartNotif(int gap);
+    bool setEcartNotif(int gap);
     bool useNotif() const { return m_useNotif; }
-    void setUseNotif(bool on);
+    bool setUseNotif(bool on);
     bool addZero() const { return m_addZero; }
-    void setAddZero(bool on);
+    bool setAddZero(bool on);
     bool active() const { return m_active; }
-    void setActive(bool on);
+    bool setActive(bool on);
     double scoreOffset() const { return m_scoreOffset; }
     void setScoreOffset(double offset);
     double scoreThreshold() const { return m_scoreThreshold; }
     void setScoreThreshold(double threshold);
     bool isPlein() const { return m_isPlein; }
-    void setIsPlein(bool on);
+    bool setIsPlein(bool on);
     /// Sets isPlein and addZero for a caller that already holds the method's
     /// mutex (an automatic method taking over the flags of the method it copies).
     void adoptPlayFlagsLocked(bool isPlein, bool addZero);
     unsigned visibilityMask() const { return m_visibilityMask; }
-    void setVisibility(unsigned bits, bool on);
+    bool setVisibility(unsigned bits, bool on);
     unsigned signalMask() const { return m_signalMask; }
     void setSignalMask(unsigned mask);
     int shortTermCount() const { return m_shortTermCount; }
@@ -445,9 +445,9 @@ private:
     template<typename Visit>
     void forEachClosedGap(Visit &&visit) const;
     template<typename T>
-    void updateBlockSetting(T &field, T value);
+    bool updateBlockSetting(T &field, T value);
     template<typename T>
-    void updateSetting(T &field, T value);
+    bool updateSetting(T &field, T value);
 
     // What a spin reads and writes comes first, packed together; the lazily
     // built lists and the rarely read settings come last.

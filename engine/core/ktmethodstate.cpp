@@ -1014,50 +1014,55 @@ void KTMethodState::refreshItems(const KTGameSnapshot &game)
 // Settings
 
 template<typename T>
-void KTMethodState::updateBlockSetting(T &field, T value)
+bool KTMethodState::updateBlockSetting(T &field, T value)
 {
     QMutexLocker locker(&m_method->mutex());
     if (field == value)
-        return;
+        return false;
     field = value;
     computeBlocks();
     m_cacheValid = 0;
+    return true;
 }
 
 template<typename T>
-void KTMethodState::updateSetting(T &field, T value)
+bool KTMethodState::updateSetting(T &field, T value)
 {
     QMutexLocker locker(&m_method->mutex());
+    const bool changed = field != value;
     field = value;
     m_cacheValid = 0;
+    return changed;
 }
 
-void KTMethodState::setNbBlockDom(int count)
+bool KTMethodState::setNbBlockDom(int count)
 {
-    updateBlockSetting(m_nbBlockDom, count);
+    return updateBlockSetting(m_nbBlockDom, count);
 }
 
-void KTMethodState::setCustomBlockMin(int gap)
+bool KTMethodState::setCustomBlockMin(int gap)
 {
-    updateBlockSetting(m_customBlockMin, gap);
+    return updateBlockSetting(m_customBlockMin, gap);
 }
 
-void KTMethodState::setCustomBlockMax(int gap)
+bool KTMethodState::setCustomBlockMax(int gap)
 {
-    updateBlockSetting(m_customBlockMax, gap);
+    return updateBlockSetting(m_customBlockMax, gap);
 }
 
-void KTMethodState::setUseCustomBlock(bool on)
+bool KTMethodState::setUseCustomBlock(bool on)
 {
-    updateBlockSetting(m_useCustomBlock, on);
+    return updateBlockSetting(m_useCustomBlock, on);
 }
 
-void KTMethodState::setEcartNotif(int gap)
+bool KTMethodState::setEcartNotif(int gap)
 {
     QMutexLocker locker(&m_method->mutex());
+    const bool changed = m_ecartNotif != gap;
     m_ecartNotif = gap;
     m_excessDirty = true;
     m_cacheValid = 0;
+    return changed;
 }
 
 void KTMethodState::setShortTermCount(int count)
@@ -1078,11 +1083,13 @@ void KTMethodState::setShortTermCapped(bool capped)
     m_cacheValid = 0;
 }
 
-void KTMethodState::setVisibility(unsigned bits, bool on)
+bool KTMethodState::setVisibility(unsigned bits, bool on)
 {
     QMutexLocker locker(&m_method->mutex());
+    const unsigned before = m_visibilityMask;
     m_visibilityMask = on ? (m_visibilityMask | bits) : (m_visibilityMask & ~bits);
     m_cacheValid = 0;
+    return m_visibilityMask != before;
 }
 
 void KTMethodState::setConfig(const KTStatsConfig *config)
@@ -1097,19 +1104,19 @@ void KTMethodState::setConfig(const KTStatsConfig *config)
     m_cacheValid = 0;
 }
 
-void KTMethodState::setUseNotif(bool on)
+bool KTMethodState::setUseNotif(bool on)
 {
-    updateSetting(m_useNotif, on);
+    return updateSetting(m_useNotif, on);
 }
 
-void KTMethodState::setAddZero(bool on)
+bool KTMethodState::setAddZero(bool on)
 {
-    updateSetting(m_addZero, on);
+    return updateSetting(m_addZero, on);
 }
 
-void KTMethodState::setActive(bool on)
+bool KTMethodState::setActive(bool on)
 {
-    updateSetting(m_active, on);
+    return updateSetting(m_active, on);
 }
 
 void KTMethodState::setScoreOffset(double offset)
@@ -1122,9 +1129,9 @@ void KTMethodState::setScoreThreshold(double threshold)
     updateSetting(m_scoreThreshold, threshold);
 }
 
-void KTMethodState::setIsPlein(bool on)
+bool KTMethodState::setIsPlein(bool on)
 {
-    updateSetting(m_isPlein, on);
+    return updateSetting(m_isPlein, on);
 }
 
 void KTMethodState::adoptPlayFlagsLocked(bool isPlein, bool addZero)

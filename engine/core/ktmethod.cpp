@@ -6,7 +6,8 @@
 
 namespace KT {
 
-KTMethod::KTMethod(const QString &name, int type, int subType, const QString &context, const QString &key)
+KTMethod::KTMethod(const QString &name, KTMethodType type, KTMethodSubType subType, const QString &context,
+                   const QString &key)
     : m_type(type)
     , m_subType(subType)
     , m_name(name)
@@ -17,13 +18,15 @@ KTMethod::KTMethod(const QString &name, int type, int subType, const QString &co
 
 KTMethod::~KTMethod() = default;
 
-QString KTMethod::deriveKey(const QString &name, int subType)
+void KTMethod::beforeCollect(KTMethodState &, const KTGameSnapshot &, unsigned) {}
+
+QString KTMethod::deriveKey(const QString &name, KTMethodSubType subType)
 {
     QByteArray latin = name.toLower().toLatin1();
     latin.replace(' ', '-');
     latin.replace('/', '-');
     QString key = QString::fromLatin1(latin);
-    if (subType == int(KTMethodSubType::purpleperso4))
+    if (subType == KTMethodSubType::purpleperso4)
         key.prepend(QStringLiteral("/perso/"));
     return key;
 }
