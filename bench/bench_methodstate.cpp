@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<KTMethodState> makeState(KTBetItemID item, KTMethodType type)
 {
-    auto method = std::make_unique<KTMethod>(QStringLiteral("bench"), int(type), KTMethodSubType::none);
+    auto method = std::make_unique<KTMethod>(QStringLiteral("bench"), type, KTMethodSubType::none);
     method->setItems({item});
     return std::make_unique<KTMethodState>(std::move(method), 0, 0.0);
 }

@@ -375,7 +375,11 @@ void TestEngine::unitCounting()
     QCOMPARE(stakeOf(items, KTBetItemID::N20), 10);
     QCOMPARE(stakeOf(items, KTBetItemID::DZ1), 20);
     QCOMPARE(stakeOf(items, KTBetItemID::CS_N), -1);
+    // Reading the bet changes nothing; the engine's total follows its next recomputation.
+    QCOMPARE(engine.financial().mise, 0);
+    engine.refresh(KTEngine::ItemsToPlay);
     QCOMPARE(engine.financial().mise, 60);
+    QCOMPARE(engine.itemsToPlay(), items);
     // Ascending identifiers, and the selected number flagged.
     QCOMPARE(items.first().id, KTBetItemID::N17);
     QCOMPARE(items.at(1).flags, int(KTItemToPlay::Selected));

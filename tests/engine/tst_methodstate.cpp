@@ -510,11 +510,11 @@ void TestMethodState::withdrawAndRebuild()
     std::unique_ptr<KTMethod> method;
     switch (kind) {
     case 0:
-        method = std::make_unique<KTMethod>(QStringLiteral("n"), KTMethodType::plein, 1);
+        method = std::make_unique<KTMethod>(QStringLiteral("n"), KTMethodType::plein, KTMethodSubType::green1);
         method->setItems({KTBetItemID::N7});
         break;
     case 1:
-        method = std::make_unique<KTMethod>(QStringLiteral("d"), KTMethodType::douz, 1);
+        method = std::make_unique<KTMethod>(QStringLiteral("d"), KTMethodType::douz, KTMethodSubType::green1);
         method->setItems({KTBetItemID::DZ1});
         break;
     case 2:

@@ -32,7 +32,7 @@ enum class Kind {
 std::unique_ptr<KTMethod> makeMethod(Kind kind, quint32 seed)
 {
     const auto fixed = [](KTMethodType type, const QList<KTBetItemID> &items) {
-        auto method = std::make_unique<KTMethod>(QStringLiteral("fixed"), int(type), KTMethodSubType::green1);
+        auto method = std::make_unique<KTMethod>(QStringLiteral("fixed"), type, KTMethodSubType::green1);
         method->setItems(items);
         return method;
     };

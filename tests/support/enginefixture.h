@@ -16,7 +16,7 @@ namespace KT::Testing {
 inline int addFixedMethod(KTEngine &engine, const QList<KTBetItemID> &items, KTMethodType type,
                           const QString &name = QStringLiteral("fixed"), bool active = true)
 {
-    auto method = std::make_unique<KTMethod>(name, int(type), KTMethodSubType::green1);
+    auto method = std::make_unique<KTMethod>(name, type, KTMethodSubType::green1);
     method->setItems(items);
     auto state = std::make_unique<KTMethodState>(std::move(method), -1, 0.0);
     state->setActive(active);
@@ -86,12 +86,14 @@ inline bool selectMontanteById(KTEngine &engine, KTMethodType type, int montante
         [&](KTMontanteRegistry &montantes) { return montantes.selectById(type, montanteId); });
 }
 
+/// Registers a progression without recomputing the bet, as registering the
+/// engine's own progressions does.
 inline KTMontante *addMontante(KTEngine &engine, KTMethodType type, std::unique_ptr<KTMontante> montante)
 {
     KTMontante *added = nullptr;
     engine.changeMontantes([&](KTMontanteRegistry &montantes) {
         added = montantes.addMontante(type, std::move(montante));
-        return true;
+        return false;
     });
     return added;
 }

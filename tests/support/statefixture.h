@@ -12,7 +12,7 @@ namespace KT::Testing {
 inline std::unique_ptr<KTMethodState> makeFixedState(const QList<KTBetItemID> &items,
                                                      KTMethodType type = KTMethodType::plein, double scoreOffset = 0.0)
 {
-    auto method = std::make_unique<KTMethod>(QStringLiteral("fixed"), int(type), KTMethodSubType::green1);
+    auto method = std::make_unique<KTMethod>(QStringLiteral("fixed"), type, KTMethodSubType::green1);
     method->setItems(items);
     return std::make_unique<KTMethodState>(std::move(method), 0, scoreOffset);
 }

@@ -213,14 +213,14 @@ void TestCatalogue::rowSettings_data()
     QTest::addColumn<int>("numbers");
 
     const int plein = int(KTMethodType::plein);
-    QTest::newRow("D1") << "D1" << KTMethodType::douz << 8 << QList<int>{85, 3, 12, -60, -1} << false << -1 << 12;
-    QTest::newRow("SX1") << "SX1" << KTMethodType::sixain << 9 << QList<int>{85, 2, 24, 0, -1} << false << -1
+    QTest::newRow("D1") << "D1" << int(KTMethodType::douz) << 8 << QList<int>{85, 3, 12, -60, -1} << false << -1 << 12;
+    QTest::newRow("SX1") << "SX1" << int(KTMethodType::sixain) << 9 << QList<int>{85, 2, 24, 0, -1} << false << -1
                          << 6;
-    QTest::newRow("T2") << "T2" << KTMethodType::trans << 10 << QList<int>{90, 2, 6, -40, -1} << false << -1
+    QTest::newRow("T2") << "T2" << int(KTMethodType::trans) << 10 << QList<int>{90, 2, 6, -40, -1} << false << -1
                         << 18;
-    QTest::newRow("1 - Rouge") << "1 - Rouge" << KTMethodType::cs << 6 << QList<int>{90, 3, 6, -40, -1} << false
+    QTest::newRow("1 - Rouge") << "1 - Rouge" << int(KTMethodType::cs) << 6 << QList<int>{90, 3, 6, -40, -1} << false
                                << -1 << 18;
-    QTest::newRow("1 - Hawks(R/N)") << "1 - Hawks(R/N)" << KTMethodType::cs << 6
+    QTest::newRow("1 - Hawks(R/N)") << "1 - Hawks(R/N)" << int(KTMethodType::cs) << 6
                                     << QList<int>{85, 3, 6, -40, -1} << false << -1 << 0;
     QTest::newRow("Secteur 1") << "Secteur 1" << plein << 3 << QList<int>{85, 4, 15, -90, -1} << true << 21 << 10;
     QTest::newRow("Tiers 2") << "Tiers 2" << plein << 3 << QList<int>{85, 3, 10, -90, 8} << true << -1 << 13;
@@ -242,7 +242,7 @@ void TestCatalogue::rowSettings_data()
     QTest::newRow("Thorp") << "Thorp" << plein << 1 << QList<int>{85, 3, 10, -40, -1} << false << -1 << 0;
     QTest::newRow("Voisin X(6)") << "Voisin X(6)" << plein << 1 << QList<int>{85, 3, 6, -40, -1} << false << -1 << 0;
     QTest::newRow("Doublette") << "Doublette" << plein << 1 << QList<int>{85, 5, 10, -90, -1} << false << -1 << 0;
-    QTest::newRow("Ecart TR") << "Ecart TR" << KTMethodType::trans << 10 << QList<int>{85, 4, 6, -90, -1}
+    QTest::newRow("Ecart TR") << "Ecart TR" << int(KTMethodType::trans) << 10 << QList<int>{85, 4, 6, -90, -1}
                               << false << -1 << 0;
     QTest::newRow("Logs 19 inverse") << "Logs 19 inverse" << plein << 2 << QList<int>{85, 2, 10, -90, -1} << false
                                      << -1 << 0;
@@ -256,7 +256,7 @@ void TestCatalogue::rowSettings_data()
     QTest::newRow("AUTO Ratio") << "AUTO Ratio" << automatic << 11 << QList<int>{85, 3, 8, -40, -1} << false << -1
                                 << 0;
     QTest::newRow("Favoris") << "Favoris" << automatic << -1 << QList<int>{85, 3, 8, -40, -1} << false << -1 << 0;
-    QTest::newRow("Colonne Chaude") << "Colonne Chaude" << KTMethodType::col << 7
+    QTest::newRow("Colonne Chaude") << "Colonne Chaude" << int(KTMethodType::col) << 7
                                     << QList<int>{85, 3, 4, -90, -1} << false << -1 << 0;
 }
 
@@ -267,8 +267,8 @@ void TestCatalogue::rowSettings()
     const KTMethodState *state = find(*m_roulette, name);
     QVERIFY(state);
     const KTMethod *method = state->method();
-    QTEST(method->type(), "type");
-    QTEST(method->subType(), "subType");
+    QTEST(int(method->type()), "type");
+    QTEST(int(method->subType()), "subType");
     QCOMPARE(method->blockPercent(), settings[0]);
     QCOMPARE(method->maxDomBlocks(), settings[1]);
     QCOMPARE(state->nbBlockDom(), settings[1]);

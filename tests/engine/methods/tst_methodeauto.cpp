@@ -20,7 +20,7 @@ public:
     KTMethodState *addNumbers(const QString &name, const QList<int> &numbers,
                               KTMethodSubType subType = KTMethodSubType::green1)
     {
-        auto method = std::make_unique<KTMethod>(name, KTMethodType::plein, int(subType));
+        auto method = std::make_unique<KTMethod>(name, KTMethodType::plein, subType);
         method->setNumbers(numbers, true);
         return add(std::move(method));
     }
@@ -349,8 +349,10 @@ private slots:
     void engineRecomputesFavourites()
     {
         KTEngine engine;
-        auto state = std::make_unique<KTMethodState>(std::make_unique<MethodeFavoris>(QStringLiteral("Favoris")), -1,
-                                                     -40.0);
+        // The engine knows the favourites by the role the factory gives them.
+        auto method = std::make_unique<MethodeFavoris>(QStringLiteral("Favoris"));
+        method->setRole(KTMethodRole::favourites);
+        auto state = std::make_unique<KTMethodState>(std::move(method), -1, -40.0);
         KTMethodState *favourites = state.get();
         engine.addMethodState(std::move(state));
         const int favouritesId = favourites->method()->methodId();

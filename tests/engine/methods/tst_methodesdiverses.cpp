@@ -119,7 +119,7 @@ void TestMethodesDiverses::identity()
     const std::unique_ptr<KTMethod> method = makeMethod(name);
     QCOMPARE(method->name(), name);
     QCOMPARE(method->type(), KTMethodType::plein);
-    QCOMPARE(method->subType(), int(subType));
+    QCOMPARE(method->subType(), subType);
     QCOMPARE(method->sectorSize(), sectorSize);
     QCOMPARE(method->context(), context.isEmpty() ? method->key() : context);
     QVERIFY(dynamic_cast<KTMethodInterface *>(method.get()));

@@ -244,8 +244,8 @@ void TestMethodesDouzCol::identity()
 
     const std::unique_ptr<KTMethod> method = makeMethod(name);
     QCOMPARE(method->name(), name);
-    QCOMPARE(method->type(), int(type));
-    QCOMPARE(method->subType(), int(subType));
+    QCOMPARE(method->type(), type);
+    QCOMPARE(method->subType(), subType);
     QCOMPARE(method->blockPercent(), blockPercent);
     QCOMPARE(method->context(), context.isEmpty() ? method->key() : context);
     QVERIFY(dynamic_cast<KTMethodInterface *>(method.get()));

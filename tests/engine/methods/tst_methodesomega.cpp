@@ -206,7 +206,7 @@ void TestMethodesOmega::identity()
     const std::unique_ptr<KTMethod> method = makeMethod(name);
     QCOMPARE(method->name(), name);
     QCOMPARE(method->type(), KTMethodType::plein);
-    QCOMPARE(method->subType(), int(subType));
+    QCOMPARE(method->subType(), subType);
     QCOMPARE(method->blockPercent(), blockPercent);
     QCOMPARE(method->context(), context.isEmpty() ? method->key() : context);
     QVERIFY(dynamic_cast<KTMethodInterface *>(method.get()));

@@ -183,7 +183,7 @@ void TestMethodesSecteurs::identity()
     const std::unique_ptr<KTMethod> method = makeMethod(name);
     QCOMPARE(method->name(), name);
     QCOMPARE(method->type(), KTMethodType::plein);
-    QCOMPARE(method->subType(), int(subType));
+    QCOMPARE(method->subType(), subType);
     QCOMPARE(method->blockPercent(), blockPercent);
     QCOMPARE(method->context(), method->key());
     QVERIFY(dynamic_cast<KTMethodInterface *>(method.get()));

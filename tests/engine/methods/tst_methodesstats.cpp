@@ -167,8 +167,8 @@ void TestMethodesStats::identity()
     QFETCH(int, blockPercent);
 
     const std::unique_ptr<KTMethod> method = makeMethod(name);
-    QCOMPARE(method->type(), int(type));
-    QCOMPARE(method->subType(), int(subType));
+    QCOMPARE(method->type(), type);
+    QCOMPARE(method->subType(), subType);
     QCOMPARE(method->blockPercent(), blockPercent);
     QCOMPARE(method->context(), method->key());
     QVERIFY(dynamic_cast<KTMethodInterface *>(method.get()));

@@ -164,7 +164,7 @@ void TestMethodesVoisins::identity()
 
     const std::unique_ptr<KTMethod> method = makeMethod(name);
     QCOMPARE(method->type(), KTMethodType::plein);
-    QCOMPARE(method->subType(), int(subType));
+    QCOMPARE(method->subType(), subType);
     QCOMPARE(method->blockPercent(), blockPercent);
     QCOMPARE(method->sectorSize(), sectorSize);
     QCOMPARE(method->context(), context.isEmpty() ? method->key() : context);

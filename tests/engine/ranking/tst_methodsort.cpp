@@ -14,7 +14,7 @@ namespace {
 std::unique_ptr<KTMethodState> makeState(const QString &name, KTMethodType type, KTMethodSubType subType,
                                          int quickModeOrder = -1, int methodId = 0)
 {
-    auto method = std::make_unique<KTMethod>(name, int(type), int(subType));
+    auto method = std::make_unique<KTMethod>(name, type, subType);
     method->setItems({KTBetItemID(7)});
     method->setQuickModeOrder(quickModeOrder);
     return std::make_unique<KTMethodState>(std::move(method), methodId, 0.0);

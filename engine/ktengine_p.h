@@ -1,0 +1,118 @@
+#pragma once
+
+// The engine's private data and the helpers its units share; only the units
+// that define KTEngine's members include this header.
+
+#include "ktengine.h"
+#include "ktmethodstate.h"
+#include "ktmontanteregistry.h"
+#include "ktsettingsstore.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThreadPool>
+
+#include <memory>
+#include <vector>
+
+namespace KT {
+
+namespace EngineDetail {
+
+inline bool isAutomatic(const KTMethodState *state)
+{
+    return state->method()->isAutomatic();
+}
+
+template<typename Read>
+auto lockedRead(const KTMethodState *state, Read &&read)
+{
+    QMutexLocker locker(&state->method()->mutex());
+    return read(*state);
+}
+
+inline bool activeState(const KTMethodState *state)
+{
+    return lockedRead(state, [](const KTMethodState &s) { return s.active(); });
+}
+
+} // namespace EngineDetail
+
+struct KTEngine::Private {
+    KTGameSnapshot snapshot(const QList<int> &results) const { return {results, states}; }
+    KTCollectedBet collect() const { return collectBet(states, favouritesState, config.playFlags()); }
+    KTStakes stakes(const KTCollectedBet &bet) { return computeStakes(bet, montantes, financial, suspended); }
+
+    /// The special methods' work before a bet: the automatic top method ranks its
+    /// candidates again, the favourites recompute their numbers; only while they
+    /// are switched on, unless force names one that must follow a change.
+    void prepareSpecialStates(const QList<int> &results, const KTMethodState *force = nullptr)
+    {
+        for (KTMethodState *special : {autoTopState, favouritesState}) {
+            if (special && (special == force || EngineDetail::activeState(special)))
+                special->method()->beforeCollect(*special, snapshot(results), config.playFlags());
+        }
+    }
+    void recomputeItemsToPlay(const QList<int> &results, const KTMethodState *force = nullptr)
+    {
+        prepareSpecialStates(results, force);
+        financial.mise = stakes(collect()).mise;
+    }
+    /// Settles the bet on the table against result, before the methods take it.
+    void settleSpin(int result)
+    {
+        const KTCollectedBet bet = collect();
+        const KTStakes staked = stakes(bet);
+        financial.mise = staked.mise;
+        KTMoney capital = financial.capital;
+        if (!suspended) {
+            recordOutcome(bet, staked, result, montantes, baccarat);
+            capital = settledCapital(staked, capital, result, baccarat);
+        }
+        bookSpin(financial, stats, notifications, montantes, capital, staked.mise);
+    }
+    void resetMoney()
+    {
+        stats = KTFinancialStats();
+        financial.capital = financial.capitalOrigine;
+        financial.capitalMin = financial.capitalMax = financial.capital;
+        notifications.clear();
+        montantes.startNewGame();
+    }
+
+    KTEngineConfig config;
+    KTFinancial financial;
+    KTFinancialStats stats;
+    std::vector<std::unique_ptr<KTMethodState>> ownedStates;
+    QList<KTMethodState *> states;
+    QHash<int, KTMethodState *> stateById;
+    KTMontanteRegistry montantes;
+    QList<KTNotification> notifications;
+    QString profilePath;
+    std::unique_ptr<KTSettingsStore> store;
+    std::function<void(QSettings *)> settingsListener;
+    mutable QMutex mutex;
+    std::unique_ptr<QThreadPool> methodPool;
+    std::unique_ptr<QThreadPool> taskPool;
+    int registrationCounter = 0;
+    KTMethodState *favouritesState = nullptr;
+    KTMethodState *autoTopState = nullptr;
+    bool baccarat = false;
+    bool suspended = false;
+};
+
+template<typename Edit>
+void KTEngine::changeState(int methodId, Edit &&edit)
+{
+    KTMethodState *state = stateById(methodId);
+    if (!state || !edit(*state))
+        return;
+    EngineDetail::lockedRead(state, [](const KTMethodState &s) {
+        s.clearCache();
+        return 0;
+    });
+    Q_EMIT methodStateChanged(methodId);
+}
+
+} // namespace KT
