@@ -245,7 +245,7 @@ bool Replay::activateMethods(QString *error)
             const bool quick = mask & KTMethodState::VisibleQuick;
             const bool plays = m_options.mode == PlayMode::pro ? pro : quick;
             // The favourites are played whatever the mode.
-            if (!plays && method->name() != QLatin1String("Favoris")) {
+            if (!plays && method->role() != KTMethodRole::favourites) {
                 QStringList modes;
                 if (pro)
                     modes << QStringLiteral("pro");

@@ -1,6 +1,7 @@
 #include "ktmethodstate.h"
 
 #include "ktmethodinterfaces.h"
+#include "ktstatrules.h"
 
 #include <QMutexLocker>
 
@@ -14,49 +15,9 @@ namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-/// Least-squares line through count points of curve starting at index from, with x = index + 1.
-struct Line {
-    double slope = 0.0;
-    double intercept = 0.0;
-    double at(double x) const { return intercept + slope * x; }
-};
-
-// points[0] is the curve's point at index `first`; the fit runs over the curve
-// indices from ... from + count - 1.
-double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype count, double *meanX = nullptr,
-                double *meanY = nullptr)
-{
-    double sx = 0, sy = 0, sxy = 0, sxx = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const double x = double(i + 1);
-        const double y = points[i - first];
-        sx += x;
-        sy += y;
-        sxy += x * y;
-        sxx += x * x;
-    }
-    const double n = double(count);
-    double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    if (!std::isfinite(slope))
-        slope = 0.0;
-    if (meanX)
-        *meanX = sx / n;
-    if (meanY)
-        *meanY = sy / n;
-    return slope;
-}
-
-// The intercept is taken from single-precision means, as the trend signal's thresholds were tuned on it.
-Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count)
-{
-    double meanX = 0, meanY = 0;
-    Line line;
-    line.slope = fitSlope(points, first, from, count, &meanX, &meanY);
-    line.intercept = double(float(meanY)) - double(float(meanX)) * line.slope;
-    if (!std::isfinite(line.intercept))
-        line.intercept = 0.0;
-    return line;
-}
+using KTStatRules::fitLine;
+using KTStatRules::fitSlope;
+using KTStatRules::Line;
 
 } // namespace
 
@@ -395,26 +356,12 @@ bool KTMethodState::isDominant(int g) const
 
 KTTendance KTMethodState::tendanceOf(double x) const
 {
-    const double a = m_scoreOffset;
-    const double b = m_config->tendanceBand;
-    if (std::isnan(x))
-        return KTTendance::none;
-    if (x > a + b)
-        return KTTendance::up;
-    if (x > a)
-        return KTTendance::inter;
-    if (x > a - b)
-        return KTTendance::mid;
-    return KTTendance::down;
+    return KTStatRules::tendanceClass(x, m_scoreOffset, m_config->tendanceBand);
 }
 
 double KTMethodState::tendancePercentOf(double x) const
 {
-    if (std::isnan(x))
-        return 0.5;
-    const double b = m_config->tendanceBand;
-    const double y = (x - m_scoreOffset + 2 * b) / (4 * b);
-    return y <= 0 ? 0.0 : std::min(y, 1.0);
+    return KTStatRules::tendanceShare(x, m_scoreOffset, m_config->tendanceBand);
 }
 
 KTTendance KTMethodState::tendance() const
@@ -815,62 +762,18 @@ void KTMethodState::updateBlocks()
 void KTMethodState::findBlock()
 {
     m_blockInputs = {m_wins, m_method->blockPercent(), m_config->blockMaxFromDominant};
-    // The block: the narrowest band of gap lengths holding the required share of
-    // the recorded gaps; within that width the last window (largest gaps) that does.
-    const int need = m_wins * m_method->blockPercent() / 100 + 1;
-    const qsizetype length = m_ecartHistogram.size();
-    m_blockMin = m_blockMax = 0;
-    m_dominantEcarts.clear();
+    const KTStatRules::Block block =
+        KTStatRules::findBlock(m_ecartHistogram, m_wins,
+                               {m_method->blockPercent(), m_nbBlockDom, m_useCustomBlock, m_customBlockMin,
+                                m_customBlockMax, m_config->blockMaxFromDominant});
+    m_blockMin = block.min;
+    m_blockMax = block.max;
+    m_dominantEcarts = block.dominant;
     m_dominantMask = 0;
-    const int maxWidth = m_nbBlockDom > 4 ? m_nbBlockDom : 4;
-
-    int best = 0;
-    for (int width = 1; width <= maxWidth; ++width) {
-        int sum = 0;
-        for (qsizetype l = 0; l < length; ++l) {
-            sum += m_ecartHistogram[l];
-            if (l >= width)
-                sum -= m_ecartHistogram[l - width];
-            if (l < width - 1)
-                continue;
-            if (sum > best || sum >= need) {
-                m_blockMin = int(l - width + 1);
-                m_blockMax = int(l);
-                best = std::max(best, sum);
-            }
-        }
-        if (best >= need)
-            break;
+    for (int g : block.dominant) {
+        if (g < 64)
+            m_dominantMask |= quint64(1) << g;
     }
-
-    int end = best < need ? m_blockMin + maxWidth : m_blockMax;
-    int start = m_blockMin;
-    if (m_useCustomBlock) {
-        end = std::min(int(length) - 1, m_customBlockMax);
-        start = std::min(m_customBlockMin, m_customBlockMax);
-    }
-    m_blockMin = std::max(start, 0);
-    m_blockMax = std::min(int(length) - 1, end);
-
-    // Dominant gaps: the most frequent lengths of the block, smallest first on ties.
-    int largestDominant = -1;
-    for (int round = 0; round < m_nbBlockDom; ++round) {
-        int chosen = -1;
-        for (int g = m_blockMin; g <= m_blockMax; ++g) {
-            if (g < 64 ? (m_dominantMask >> g) & 1 : m_dominantEcarts.contains(g))
-                continue;
-            if (chosen < 0 || m_ecartHistogram[g] > m_ecartHistogram[chosen])
-                chosen = g;
-        }
-        if (chosen < 0)
-            break;
-        m_dominantEcarts.append(chosen);
-        if (chosen < 64)
-            m_dominantMask |= quint64(1) << chosen;
-        largestDominant = std::max(largestDominant, chosen);
-    }
-    if (m_config->blockMaxFromDominant && largestDominant >= 0)
-        m_blockMax = largestDominant;
 }
 
 // ---------------------------------------------------------------------------

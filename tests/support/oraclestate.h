@@ -19,31 +19,8 @@
 
 namespace KT::Testing {
 
-/// One spin in which the method had something on the table.
-struct OracleEntry {
-    enum Flag : int {
-        Won = 1,
-        TrendSignal = 2,           // positive trend signal and tendance above the "up" threshold
-        WonInBlock = 4,            // won, and the gap closed lies in the block
-        WasActive = 8,             // the player was playing the method
-        BalancePositive = 16,      // extended balance above zero before the spin
-        Neutral = 32,              // a zero that the method does not cover, with zeroNeutral on
-        WonOnDominant = 64,        // won, and the gap closed is a dominant gap
-        ConfirmedDominant = 128,   // confirmedDominantCount(0, 1) > 0 after the spin
-    };
-
-    int32_t value = 0;
-    int32_t numbersPlayed = 0;
-    double tendanceValue = 0.0; // NaN while the history is too short
-    int32_t ecart = 0;          // for a win, the gap it closed; 0 otherwise
-    int32_t flags = 0;
-
-    bool won() const { return flags & Won; }
-    bool neutral() const { return flags & Neutral; }
-
-    friend bool operator==(const OracleEntry &a, const OracleEntry &b);
-};
-static_assert(sizeof(OracleEntry) == 24);
+/// The oracle records the engine's own entries.
+using OracleEntry = KTStateEntry;
 
 
 /// A method's record and statistics: one history entry per spin in which it
@@ -55,41 +32,14 @@ static_assert(sizeof(OracleEntry) == 24);
 class OracleState
 {
 public:
-    /// Bits of `cacheValid`, one per cached derived value.
-    enum CacheBit : unsigned {
-        ListFlagsCache = 0x2,
-        CurrentEcartCache = 0x4,
-        LargestEcartCache = 0x8,
-        ShortTermWinsCache = 0x10,
-        ChartTendanceCache = 0x20,
-        EcartNotifCache = 0x40,
-        CompteurMECache = 0x100,
-        NbTendanceUpCache = 0x200,
-        ChartTendanceCountCache = 0x800,
-    };
-
-    /// Engine signal switches as held in `signalMask`.
-    enum SignalBit : unsigned {
-        SignalDouble0 = 1,
-        SignalBlocks = 2,
-        SignalEcartMax = 4,
-        SignalTendanceBack = 8,
-        SignalBlocDominantConfirme = 32,
-        SignalCompteurME = 64,
-        SignalScores = 128,
-    };
-
-    /// Play-mode bits of `visibilityMask`.
-    enum VisibilityBit : unsigned {
-        VisiblePro = 1,
-        VisibleQuick = 2,
-        VisibleSplit = 4,
-    };
-
-    struct TrendSignal {
-        int signal = -1; // -1 no signal, 0 rejected, 1 positive
-        int balance = 0; // last point of the extended balance curve
-    };
+    // The state's own bits and record of the trend signal, so that both read alike.
+    using CacheBit = KTMethodState::CacheBit;
+    using SignalBit = KTMethodState::SignalBit;
+    using VisibilityBit = KTMethodState::VisibilityBit;
+    using enum KTMethodState::CacheBit;
+    using enum KTMethodState::SignalBit;
+    using enum KTMethodState::VisibilityBit;
+    using TrendSignal = KTMethodState::TrendSignal;
 
     OracleState(std::unique_ptr<KTMethod> method, int methodId, double scoreOffset);
     ~OracleState();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ktenums.h"
+
+#include <QList>
+
+namespace KT::KTStatRules {
+
+/// A least-squares line; x runs from 1 at the curve's first point.
+struct Line {
+    double slope = 0.0;
+    double intercept = 0.0;
+    double at(double x) const { return intercept + slope * x; }
+};
+
+/// The slope of the least-squares line through the curve indices from ...
+/// from + count - 1, with x = index + 1; points[0] is the curve's point at index
+/// first. A slope that is not finite is 0. meanX and meanY, when given, get the means.
+double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype count, double *meanX = nullptr,
+                double *meanY = nullptr);
+/// The whole line; the intercept is taken from single-precision means, as the
+/// trend signal's thresholds were tuned on it.
+Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count);
+
+/// The block of usual gap lengths and its dominant gaps.
+struct Block {
+    int min = 0;
+    int max = 0;
+    QList<int> dominant; // the most frequent lengths, in the order chosen
+};
+
+/// What the block search needs of a state.
+struct BlockRule {
+    int blockPercent = 85;
+    int nbBlockDom = 2;
+    bool useCustomBlock = false;
+    int customBlockMin = 0;
+    int customBlockMax = 0;
+    bool blockMaxFromDominant = false;
+};
+
+/// The narrowest band of gap lengths (width 1 to max(4, nbBlockDom)) that holds
+/// recorded × blockPercent / 100 + 1 of the recorded gaps, the last such band
+/// of that width; failing that the best band found, widened to the largest
+/// width. A block chosen by the player replaces it. Then the nbBlockDom most
+/// frequent lengths inside it (smallest first on ties) are the dominant gaps, and
+/// with blockMaxFromDominant the block ends at the largest of them.
+Block findBlock(const QList<int> &histogram, int recorded, const BlockRule &rule);
+
+/// The trend class of a tendance value around the state's score offset: up
+/// above offset + band, inter above the offset, mid above offset − band, down
+/// below; none for NaN.
+KTTendance tendanceClass(double value, double scoreOffset, double band);
+/// The tendance as a share of the band offset − 2 band ... offset + 2 band, in 0 ... 1; 0.5 for NaN.
+double tendanceShare(double value, double scoreOffset, double band);
+
+} // namespace KT::KTStatRules
