@@ -5,6 +5,8 @@
 #include "ktbetitem.h"
 #include "ktmethod.h"
 #include "ktmethodinterfaces.h"
+#include "ktmethodstate.h"
+#include "statefixture.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +26,38 @@ Factory factory(Args... args)
 {
     return [=](const QString &name) { return std::make_unique<T>(name, args...); };
 }
+
+/// One method of a family's table: its display name, how to make it, and
+/// whether it is a baccarat method.
+struct CatalogueRow {
+    QString name;
+    Factory make;
+    bool baccarat = false;
+};
+
+/// The method of the table named name; a name missing from it stops the run.
+inline std::unique_ptr<KTMethod> makeMethod(const QList<CatalogueRow> &rows, const QString &name)
+{
+    for (const CatalogueRow &row : rows) {
+        if (row.name == name)
+            return row.make(name);
+    }
+    qFatal("unknown method %s", qPrintable(name));
+}
+
+/// A method played on its own: its state, and a driver that plays results through it.
+struct PlayedMethod {
+    explicit PlayedMethod(std::unique_ptr<KTMethod> made, bool addZero = false)
+        : state(std::move(made), 0, 0.0)
+        , driver(state)
+    {
+        state.setAddZero(addZero);
+    }
+    KTMethod &method() { return *state.method(); }
+
+    KTMethodState state;
+    StateDriver driver;
+};
 
 /// The numbers as straight-number items.
 inline Items straight(const QList<int> &numbers)

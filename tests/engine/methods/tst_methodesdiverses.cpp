@@ -16,11 +16,6 @@ using namespace KT::Testing;
 namespace {
 
 
-struct CatalogueRow {
-    QString name;
-    Factory make;
-};
-
 // Every class of the family under its display name, with the catalogue's arguments.
 const QList<CatalogueRow> &catalogue()
 {
@@ -39,25 +34,15 @@ const QList<CatalogueRow> &catalogue()
 
 std::unique_ptr<KTMethod> makeMethod(const QString &name)
 {
-    for (const CatalogueRow &row : catalogue()) {
-        if (row.name == name)
-            return row.make(name);
-    }
-    qFatal("unknown method %s", qPrintable(name));
+    return Testing::makeMethod(catalogue(), name);
 }
 
 /// A method wrapped in its state, fed results one by one as the engine does live.
-struct Played {
+struct Played : Testing::PlayedMethod {
     explicit Played(const QString &name, bool addZero = false)
-        : state(makeMethod(name), 0, 0.0)
-        , driver(state)
+        : PlayedMethod(makeMethod(name), addZero)
     {
-        state.setAddZero(addZero);
     }
-    KTMethod &method() { return *state.method(); }
-
-    KTMethodState state;
-    Testing::StateDriver driver;
 };
 
 // 24 results: 7 three times, 11 twice (last at index 22), 4 twice (last at 20), the rest once.

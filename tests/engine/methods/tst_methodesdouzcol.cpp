@@ -17,12 +17,6 @@ using namespace KT::Testing;
 namespace {
 
 
-struct CatalogueRow {
-    QString name;
-    Factory make;
-    bool baccarat = false;
-};
-
 // Every class of the two families, under its display name (plus a few argument
 // variants the catalogue does not use), as the catalogue builds them.
 const QList<CatalogueRow> &catalogue()
@@ -81,11 +75,7 @@ const QList<CatalogueRow> &catalogue()
 
 std::unique_ptr<KTMethod> makeMethod(const QString &name)
 {
-    for (const CatalogueRow &row : catalogue()) {
-        if (row.name == name)
-            return row.make(name);
-    }
-    qFatal("unknown method %s", qPrintable(name));
+    return Testing::makeMethod(catalogue(), name);
 }
 
 QString describe(const Items &items)
@@ -97,17 +87,11 @@ QString describe(const Items &items)
 }
 
 /// A method wrapped in its state, fed results one by one as the engine does live.
-struct Played {
+struct Played : Testing::PlayedMethod {
     explicit Played(const QString &name, bool addZero = false)
-        : state(makeMethod(name), 0, 0.0)
-        , driver(state)
+        : PlayedMethod(makeMethod(name), addZero)
     {
-        state.setAddZero(addZero);
     }
-    KTMethod &method() { return *state.method(); }
-
-    KTMethodState state;
-    Testing::StateDriver driver;
 };
 
 QList<Items> itemsPerSpin(const QString &name, const QList<int> &results, bool addZero = false)

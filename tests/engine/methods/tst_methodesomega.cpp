@@ -18,11 +18,6 @@ using namespace KT::Testing;
 namespace {
 
 
-struct CatalogueRow {
-    QString name;
-    Factory make;
-};
-
 // Every class of the family under its display name, with the catalogue's arguments.
 const QList<CatalogueRow> &catalogue()
 {
@@ -38,22 +33,15 @@ const QList<CatalogueRow> &catalogue()
 
 std::unique_ptr<KTMethod> makeMethod(const QString &name)
 {
-    for (const CatalogueRow &row : catalogue()) {
-        if (row.name == name)
-            return row.make(name);
-    }
-    qFatal("unknown method %s", qPrintable(name));
+    return Testing::makeMethod(catalogue(), name);
 }
 
 /// A method wrapped in its state, fed results one by one as the engine does live.
-struct Played {
+struct Played : Testing::PlayedMethod {
     explicit Played(const QString &name, bool addZero = false)
-        : state(makeMethod(name), 0, 0.0)
-        , driver(state)
+        : PlayedMethod(makeMethod(name), addZero)
     {
-        state.setAddZero(addZero);
     }
-    KTMethod &method() { return *state.method(); }
     QList<KTMethodParameter> details() { return dynamic_cast<KTMethodDetailsInterface &>(method()).details(); }
     /// Sets an int parameter; a negative value leaves the default.
     void setParameter(const QString &name, int value)
@@ -63,9 +51,6 @@ struct Played {
         auto &adjustable = dynamic_cast<KTMethodParameterInterface &>(method());
         adjustable.setParameters({KTMethodParameter::ofInt(name, value, 1, 37)});
     }
-
-    KTMethodState state;
-    Testing::StateDriver driver;
 };
 
 KTMethodParameter entry(const QString &name, const KTMethodParameter::Value &value)

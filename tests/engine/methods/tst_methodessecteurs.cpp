@@ -22,11 +22,6 @@ using namespace KT::Testing;
 namespace {
 
 
-struct CatalogueRow {
-    QString name;
-    Factory make;
-};
-
 const QString &builtInSeriesText()
 {
     static const QString text = [] {
@@ -75,25 +70,15 @@ const QList<CatalogueRow> &catalogue()
 
 std::unique_ptr<KTMethod> makeMethod(const QString &name)
 {
-    for (const CatalogueRow &row : catalogue()) {
-        if (row.name == name)
-            return row.make(name);
-    }
-    qFatal("unknown method %s", qPrintable(name));
+    return Testing::makeMethod(catalogue(), name);
 }
 
 /// A method wrapped in its state, fed results one by one as the engine does live.
-struct Played {
+struct Played : Testing::PlayedMethod {
     explicit Played(const QString &name, bool addZero = false)
-        : state(makeMethod(name), 0, 0.0)
-        , driver(state)
+        : PlayedMethod(makeMethod(name), addZero)
     {
-        state.setAddZero(addZero);
     }
-    KTMethod &method() { return *state.method(); }
-
-    KTMethodState state;
-    Testing::StateDriver driver;
 };
 
 QString describe(const QList<int> &numbers)

@@ -1,5 +1,6 @@
 #include "ktbetitem.h"
 #include "methodesstats.h"
+#include "methodfixture.h"
 #include "statefixture.h"
 #include "thorptables.h"
 
@@ -31,16 +32,14 @@ std::unique_ptr<KTMethod> makeMethod(const QString &name)
 
 /// A method wrapped in its state, fed results one by one as the engine does live.
 template<typename Method>
-struct Played {
+struct Played : Testing::PlayedMethod {
     explicit Played(const QString &name, bool addZero = false, int sectorSize = -1)
-        : state(makeMethod(name), 0, 0.0)
-        , driver(state)
+        : PlayedMethod(makeMethod(name), addZero)
     {
-        state.setAddZero(addZero);
         if (sectorSize >= 0)
-            state.method()->setSectorSize(sectorSize);
+            this->state.method()->setSectorSize(sectorSize);
     }
-    Method &method() { return dynamic_cast<Method &>(*state.method()); }
+    Method &method() { return dynamic_cast<Method &>(*this->state.method()); }
     QMap<QString, KTMethodParameter::Value> details()
     {
         QMap<QString, KTMethodParameter::Value> map;
@@ -48,9 +47,6 @@ struct Played {
             map.insert(entry.name, entry.value);
         return map;
     }
-
-    KTMethodState state;
-    Testing::StateDriver driver;
 };
 
 QList<KTBetItemID> straight(const Numbers &numbers)

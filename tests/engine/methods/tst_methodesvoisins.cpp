@@ -20,11 +20,6 @@ namespace {
 
 using Numbers = QList<int>;
 
-struct CatalogueRow {
-    QString name;
-    Factory make;
-};
-
 // The rows of the catalogue served by these classes, under their display names, with
 // their constructor arguments.
 const QList<CatalogueRow> &catalogue()
@@ -49,11 +44,7 @@ const QList<CatalogueRow> &catalogue()
 
 std::unique_ptr<KTMethod> makeMethod(const QString &name)
 {
-    for (const CatalogueRow &row : catalogue()) {
-        if (row.name == name)
-            return row.make(name);
-    }
-    qFatal("unknown method %s", qPrintable(name));
+    return Testing::makeMethod(catalogue(), name);
 }
 
 Numbers descending(int first, int last)
@@ -70,23 +61,17 @@ Numbers sorted(Numbers numbers)
 }
 
 /// A method wrapped in its state, fed results one by one as the engine does live.
-struct Played {
+struct Played : Testing::PlayedMethod {
     explicit Played(const QString &name, bool addZero = false, int sectorSize = -1)
-        : state(makeMethod(name), 0, 0.0)
-        , driver(state)
+        : PlayedMethod(makeMethod(name), addZero)
     {
-        state.setAddZero(addZero);
         if (sectorSize >= 0)
             state.method()->setSectorSize(sectorSize);
     }
-    KTMethod &method() { return *state.method(); }
     void setParameter(const QString &name, int value)
     {
         dynamic_cast<KTMethodParameterInterface &>(method()).setParameters({KTMethodParameter::ofInt(name, value, 0, 35)});
     }
-
-    KTMethodState state;
-    Testing::StateDriver driver;
 };
 
 // The numbers left and right of n on the layout (same street), and above and below it
