@@ -111,7 +111,7 @@ MethodeGP::MethodeGP(const QString &name, const QString &text, int inverse)
 }
 
 MethodeGP::MethodeGP(const QString &name, std::shared_ptr<const Series> series, int inverse)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2)
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::aqua2)
     , m_series(series ? std::move(series) : parseSeries({}))
     , m_inverse(inverse)
 {
@@ -154,19 +154,6 @@ void MethodeGP::computeItems(const KTMethodContext &context)
         numbers.append(0);
     setNumbers(numbers, true);
     setCentreNumber(centre);
-}
-
-void MethodeGP::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeGP::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeGP::reset(const KTMethodContext &)
-{
 }
 
 } // namespace KT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktstatelessmethod.h"
+
 #include "ktmethod.h"
 #include "ktmethodinterfaces.h"
 
@@ -22,7 +24,7 @@ namespace KT {
 /// Nothing is played before the first result, nor when even the last result is never followed.
 ///
 /// The bet depends on the results and the series alone: no replay on a withdrawal.
-class MethodeGP : public KTMethod, public KTMethodInterface
+class MethodeGP : public KTStatelessMethod
 {
 public:
     /// The recorded sequences, parsed once and shared read-only by every method built on them.
@@ -61,9 +63,6 @@ public:
     int inverse() const { return m_inverse; }
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 private:
     std::shared_ptr<const Series> m_series;

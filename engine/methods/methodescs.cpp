@@ -35,7 +35,7 @@ MethodeCSHawksRN::MethodeCSHawksRN(const QString &name, int lag, int inverse)
 
 MethodeCSHawksRN::MethodeCSHawksRN(const QString &name, KTBetItemID itemA, KTBetItemID itemB, int lag, int inverse,
                                    KTMethodSubType subType)
-    : KTMethod(name, csType, subType)
+    : KTStatelessMethod(name, csType, subType)
     , m_itemA(itemA)
     , m_itemB(itemB)
     , m_lag(lag)
@@ -55,19 +55,6 @@ void MethodeCSHawksRN::computeItems(const KTMethodContext &context)
     // inverse follows the half of the reference spin, otherwise the bet goes against it.
     const bool betA = m_inverse ? inA : !inA;
     setItems({betA ? m_itemA : m_itemB});
-}
-
-void MethodeCSHawksRN::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeCSHawksRN::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeCSHawksRN::reset(const KTMethodContext &)
-{
 }
 
 MethodeCSInvHawksRN::MethodeCSInvHawksRN(const QString &name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktstatelessmethod.h"
+
 #include "ktmethod.h"
 #include "ktmethodinterfaces.h"
 
@@ -9,7 +11,7 @@ namespace KT {
 ///
 /// The bet is derived from the visible results alone, so a withdrawal needs no replay.
 /// A zero (a tie in baccarat) at the reference spin means no bet.
-class MethodeCSHawksRN : public KTMethod, public KTMethodInterface
+class MethodeCSHawksRN : public KTStatelessMethod
 {
 public:
     MethodeCSHawksRN(const QString &name, int lag = 1, int inverse = 0);
@@ -20,9 +22,6 @@ public:
     int inverse() const { return m_inverse; }
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 protected:
     // For the variants: each only picks its pair, lag, direction and colour category.

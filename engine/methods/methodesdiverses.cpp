@@ -50,7 +50,7 @@ const QString nbMaxNumsToPlayName = QStringLiteral("NbMaxNumsToPlay");
 // Numerology
 
 MethodeNumerologie::MethodeNumerologie(const QString &name)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2)
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::aqua2, OnReset::clearItems)
 {
 }
 
@@ -91,25 +91,11 @@ void MethodeNumerologie::computeItems(const KTMethodContext &context)
     setNumbers(numbers, true);
 }
 
-void MethodeNumerologie::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeNumerologie::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeNumerologie::reset(const KTMethodContext &)
-{
-    setNumbers({}, true);
-}
-
 // ---------------------------------------------------------------------------
 // Logs
 
 AbstractMethodeLogs::AbstractMethodeLogs(const QString &name, int window, int inverse)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2)
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::aqua2, OnReset::clearItems)
     , m_window(window)
     , m_inverse(inverse)
 {
@@ -145,20 +131,6 @@ void AbstractMethodeLogs::computeItems(const KTMethodContext &context)
     setNumbers(numbers, true);
 }
 
-void AbstractMethodeLogs::processResult(const KTMethodContext &)
-{
-}
-
-bool AbstractMethodeLogs::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void AbstractMethodeLogs::reset(const KTMethodContext &)
-{
-    setNumbers({}, true);
-}
-
 MethodeLogs15::MethodeLogs15(const QString &name)
     : AbstractMethodeLogs(name, 15, 0)
 {
@@ -173,7 +145,7 @@ MethodeLogs19::MethodeLogs19(const QString &name, int inverse)
 // MARS
 
 MethodeMars::MethodeMars(const QString &name)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1)
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::green1, OnReset::clearItems)
 {
 }
 
@@ -193,22 +165,8 @@ void MethodeMars::computeItems(const KTMethodContext &context)
     setNumbers(numbers, true);
 }
 
-void MethodeMars::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeMars::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeMars::reset(const KTMethodContext &)
-{
-    setNumbers({}, true);
-}
-
 MethodeMars2::MethodeMars2(const QString &name)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1)
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::green1, OnReset::clearItems)
 {
 }
 
@@ -233,25 +191,11 @@ void MethodeMars2::computeItems(const KTMethodContext &context)
     setNumbers(numbers, true);
 }
 
-void MethodeMars2::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeMars2::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeMars2::reset(const KTMethodContext &)
-{
-    setNumbers({}, true);
-}
-
 // ---------------------------------------------------------------------------
 // Perpetuum
 
 MethodePerpetuum::MethodePerpetuum(const QString &name, int argument)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::aqua2, QStringLiteral("MethodePerpetuum"))
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::aqua2, OnReset::clearItems, QStringLiteral("MethodePerpetuum"))
     , m_argument(argument)
 {
     setSectorSize(13);
@@ -301,20 +245,6 @@ void MethodePerpetuum::computeItems(const KTMethodContext &context)
     }
     appendZero(numbers);
     setNumbers(numbers, true);
-}
-
-void MethodePerpetuum::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodePerpetuum::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodePerpetuum::reset(const KTMethodContext &)
-{
-    setNumbers({}, true);
 }
 
 QList<KTMethodParameter> MethodePerpetuum::parameters() const

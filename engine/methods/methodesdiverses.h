@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktstatelessmethod.h"
+
 #include "ktmethod.h"
 #include "ktmethodinterfaces.h"
 
@@ -7,8 +9,8 @@ namespace KT {
 
 // Straight-number methods that read their bet from the recent results: numerology,
 // logs of recently seen numbers, the MARS layout schemes and the Perpetuum hot numbers.
-// Each bet is derived from the visible results (and the method's settings) alone:
-// processResult and reset keep nothing and undoResult needs no replay.
+// Each bet is derived from the visible results (and the method's settings) alone,
+// so every class is a stateless method.
 
 /// Numerology: the roots of the totals of the last two, three and four results, and the numbers sharing them.
 ///
@@ -17,7 +19,7 @@ namespace KT {
 /// adds up the last two, three and four results, reduces each total to its root and bets the
 /// numbers of those roots (each root once, in that order, ascending within a root), then 0.
 /// A total of 0 (only zeros) gives no root.
-class MethodeNumerologie : public KTMethod, public KTMethodInterface
+class MethodeNumerologie : public KTStatelessMethod
 {
 public:
     explicit MethodeNumerologie(const QString &name);
@@ -32,9 +34,6 @@ public:
     static QList<int> numbersOfRoot(int root);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 };
 
 /// Logs: a log of the `window` numbers seen most recently, each once, the newest first.
@@ -44,7 +43,7 @@ public:
 /// the log, those about to leave it), oldest first; the inverse bets the freshest entries of the
 /// log instead, newest first. Zero is logged like any other number. Nothing is bet while the log
 /// is not full.
-class AbstractMethodeLogs : public KTMethod, public KTMethodInterface
+class AbstractMethodeLogs : public KTStatelessMethod
 {
 public:
     int window() const { return m_window; }
@@ -54,9 +53,6 @@ public:
     static QList<int> recentLog(const KTMethodContext &context, int window);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 protected:
     AbstractMethodeLogs(const QString &name, int window, int inverse);
@@ -84,15 +80,12 @@ public:
 ///
 /// After a result from 1 up the method bets every number that shares neither the dozen nor the
 /// column of that result (four blocks, sixteen numbers, ascending), then 0. After a zero it bets nothing.
-class MethodeMars : public KTMethod, public KTMethodInterface
+class MethodeMars : public KTStatelessMethod
 {
 public:
     explicit MethodeMars(const QString &name);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 };
 
 /// MARS 2: the crossing of the last two results on the layout.
@@ -100,15 +93,12 @@ public:
 /// The method bets the numbers that lie in the dozen of one of the last two results and the
 /// column of the other one (one or two blocks of four numbers, ascending), then 0. A zero among
 /// the last two results means no bet.
-class MethodeMars2 : public KTMethod, public KTMethodInterface
+class MethodeMars2 : public KTStatelessMethod
 {
 public:
     explicit MethodeMars2(const QString &name);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 };
 
 /// Perpetuum: the numbers that came back in a window of 12 × the argument spins, recounted on every spin.
@@ -117,7 +107,7 @@ public:
 /// it is hot. Hot numbers are ordered by count, then the most recently seen first, then ascending;
 /// they are taken until "NbMaxNumsToPlay" (sectorSize) − 1 numbers other than 0 are taken (0, when
 /// hot, is taken without being counted) and 0 is added when not taken. No hot number, no bet.
-class MethodePerpetuum : public KTMethod, public KTMethodInterface, public KTMethodParameterInterface
+class MethodePerpetuum : public KTStatelessMethod, public KTMethodParameterInterface
 {
 public:
     MethodePerpetuum(const QString &name, int argument);
@@ -129,9 +119,6 @@ public:
     int window() const { return spinsPerArgument * m_argument; }
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
     QList<KTMethodParameter> parameters() const override;
     void setParameters(const QList<KTMethodParameter> &parameters) override;

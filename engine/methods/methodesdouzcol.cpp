@@ -160,7 +160,7 @@ constexpr int parameterMaximum = 35;
 // Mirrors
 
 MethodeColMir::MethodeColMir(const QString &name, bool inverse)
-    : KTMethod(name, KTMethodType::col, KTMethodSubType::orangecol7)
+    : KTStatelessMethod(name, KTMethodType::col, KTMethodSubType::orangecol7)
     , m_inverse(inverse)
 {
 }
@@ -170,21 +170,8 @@ void MethodeColMir::computeItems(const KTMethodContext &context)
     setItems(mirrorItems(context, columns, m_inverse));
 }
 
-void MethodeColMir::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeColMir::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeColMir::reset(const KTMethodContext &)
-{
-}
-
 MethodeDouzMir::MethodeDouzMir(const QString &name, bool inverse)
-    : KTMethod(name, KTMethodType::douz, KTMethodSubType::pinkdouz8)
+    : KTStatelessMethod(name, KTMethodType::douz, KTMethodSubType::pinkdouz8)
     , m_inverse(inverse)
 {
 }
@@ -194,21 +181,8 @@ void MethodeDouzMir::computeItems(const KTMethodContext &context)
     setItems(mirrorItems(context, dozens, m_inverse));
 }
 
-void MethodeDouzMir::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeDouzMir::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeDouzMir::reset(const KTMethodContext &)
-{
-}
-
 MethodeMirS1S2::MethodeMirS1S2(const QString &name, bool inverse)
-    : KTMethod(name, KTMethodType::sixain, KTMethodSubType::pinksixt9)
+    : KTStatelessMethod(name, KTMethodType::sixain, KTMethodSubType::pinksixt9)
     , m_inverse(inverse)
 {
 }
@@ -218,21 +192,8 @@ void MethodeMirS1S2::computeItems(const KTMethodContext &context)
     setItems(alternateMirrorItems(context, KTBetItemID::SX1, 6, 6, m_inverse));
 }
 
-void MethodeMirS1S2::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeMirS1S2::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeMirS1S2::reset(const KTMethodContext &)
-{
-}
-
 MethodeMirT1T2::MethodeMirT1T2(const QString &name, bool inverse)
-    : KTMethod(name, KTMethodType::trans, KTMethodSubType::greentrans10)
+    : KTStatelessMethod(name, KTMethodType::trans, KTMethodSubType::greentrans10)
     , m_inverse(inverse)
 {
 }
@@ -242,24 +203,11 @@ void MethodeMirT1T2::computeItems(const KTMethodContext &context)
     setItems(alternateMirrorItems(context, KTBetItemID::T1, 12, 3, m_inverse));
 }
 
-void MethodeMirT1T2::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeMirT1T2::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeMirT1T2::reset(const KTMethodContext &)
-{
-}
-
 // ---------------------------------------------------------------------------
 // Followers
 
 MethodeColSuiv::MethodeColSuiv(const QString &name, bool inverse)
-    : KTMethod(name, KTMethodType::col, KTMethodSubType::orangecol7)
+    : KTStatelessMethod(name, KTMethodType::col, KTMethodSubType::orangecol7)
     , m_inverse(inverse)
 {
 }
@@ -269,21 +217,8 @@ void MethodeColSuiv::computeItems(const KTMethodContext &context)
     setItems(followerItems(context, columns, m_inverse));
 }
 
-void MethodeColSuiv::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeColSuiv::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeColSuiv::reset(const KTMethodContext &)
-{
-}
-
 MethodeDouzSuiv::MethodeDouzSuiv(const QString &name, bool inverse)
-    : KTMethod(name, KTMethodType::douz, KTMethodSubType::pinkdouz8)
+    : KTStatelessMethod(name, KTMethodType::douz, KTMethodSubType::pinkdouz8)
     , m_inverse(inverse)
 {
 }
@@ -291,19 +226,6 @@ MethodeDouzSuiv::MethodeDouzSuiv(const QString &name, bool inverse)
 void MethodeDouzSuiv::computeItems(const KTMethodContext &context)
 {
     setItems(followerItems(context, dozens, m_inverse));
-}
-
-void MethodeDouzSuiv::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeDouzSuiv::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeDouzSuiv::reset(const KTMethodContext &)
-{
 }
 
 // ---------------------------------------------------------------------------
@@ -379,7 +301,7 @@ void MethodeDouzHot::reset(const KTMethodContext &)
 // Law of the third
 
 MethodeLoiDuTiers::MethodeLoiDuTiers(const QString &name, int mode)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1, QStringLiteral("MethodeLoiDuTiers"))
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::green1, OnReset::clearItems, QStringLiteral("MethodeLoiDuTiers"))
     , m_mode(mode)
 {
     setBlockPercent(90);
@@ -410,20 +332,6 @@ void MethodeLoiDuTiers::computeItems(const KTMethodContext &context)
     setNumbers(selected, true);
 }
 
-void MethodeLoiDuTiers::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeLoiDuTiers::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeLoiDuTiers::reset(const KTMethodContext &)
-{
-    setNumbers({}, true);
-}
-
 QList<KTMethodParameter> MethodeLoiDuTiers::parameters() const
 {
     return {KTMethodParameter::ofInt(nbPlaysName, m_nbPlays, parameterMinimum, parameterMaximum)};
@@ -438,7 +346,7 @@ void MethodeLoiDuTiers::setParameters(const QList<KTMethodParameter> &parameters
 // Wheel followers
 
 MethodeSuiveuse::MethodeSuiveuse(const QString &name, int inverse)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0, QStringLiteral("MethodeSuiveuse"))
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0, OnReset::clearItems, QStringLiteral("MethodeSuiveuse"))
     , m_inverse(inverse)
 {
     setBlockPercent(90);
@@ -473,20 +381,6 @@ void MethodeSuiveuse::computeItems(const KTMethodContext &context)
         pockets.append(0);
     setNumbers(pockets, true);
     setCentreNumber(wheelNumberAt(centre));
-}
-
-void MethodeSuiveuse::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeSuiveuse::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeSuiveuse::reset(const KTMethodContext &)
-{
-    setNumbers({}, true);
 }
 
 QList<KTMethodParameter> MethodeSuiveuse::parameters() const
@@ -590,7 +484,7 @@ void MethodeSuiveuseTr::reset(const KTMethodContext &)
 // Street quarters
 
 MethodeQuartiersTr::MethodeQuartiersTr(const QString &name, int inverse)
-    : KTMethod(name, KTMethodType::trans, KTMethodSubType::greentrans10)
+    : KTStatelessMethod(name, KTMethodType::trans, KTMethodSubType::greentrans10)
     , m_inverse(inverse)
 {
     setBlockPercent(90);
@@ -615,24 +509,11 @@ void MethodeQuartiersTr::computeItems(const KTMethodContext &context)
     setItems(streets);
 }
 
-void MethodeQuartiersTr::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeQuartiersTr::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeQuartiersTr::reset(const KTMethodContext &)
-{
-}
-
 // ---------------------------------------------------------------------------
 // Speedway
 
 MethodeSpeedwaySix::MethodeSpeedwaySix(const QString &name)
-    : KTMethod(name, KTMethodType::sixain, KTMethodSubType::pinksixt9)
+    : KTStatelessMethod(name, KTMethodType::sixain, KTMethodSubType::pinksixt9)
 {
 }
 
@@ -655,19 +536,6 @@ void MethodeSpeedwaySix::computeItems(const KTMethodContext &context)
             sixLines.append(offsetItem(KTBetItemID::SX1, k));
     }
     setItems(sixLines);
-}
-
-void MethodeSpeedwaySix::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeSpeedwaySix::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeSpeedwaySix::reset(const KTMethodContext &)
-{
 }
 
 // ---------------------------------------------------------------------------
@@ -726,7 +594,7 @@ void MethodeTerminaison::reset(const KTMethodContext &)
 // Space
 
 MethodeEspace::MethodeEspace(const QString &name)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0)
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0, OnReset::clearItems)
 {
     setBlockPercent(90);
 }
@@ -775,20 +643,6 @@ void MethodeEspace::computeItems(const KTMethodContext &context)
         pockets.append(wheelPocketItem(first + k).value);
     setNumbers(pockets, true);
     setCentreNumber(wheelPocketItem(bestStart + (bestLength - 1) / 2).value);
-}
-
-void MethodeEspace::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeEspace::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeEspace::reset(const KTMethodContext &)
-{
-    setNumbers({}, true);
 }
 
 } // namespace KT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktstatelessmethod.h"
+
 #include "ktmethod.h"
 #include "ktmethodinterfaces.h"
 
@@ -10,90 +12,72 @@ namespace KT {
 // its parameters) alone: processResult does nothing and undoResult needs no replay.
 
 /// Column mirror: bets the two columns other than the one of ten spins back (inverse: that column).
-class MethodeColMir : public KTMethod, public KTMethodInterface
+class MethodeColMir : public KTStatelessMethod
 {
 public:
     MethodeColMir(const QString &name, bool inverse);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 private:
     bool m_inverse;
 };
 
 /// Dozen mirror: bets the two dozens other than the one of ten spins back (inverse: that dozen).
-class MethodeDouzMir : public KTMethod, public KTMethodInterface
+class MethodeDouzMir : public KTStatelessMethod
 {
 public:
     MethodeDouzMir(const QString &name, bool inverse);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 private:
     bool m_inverse;
 };
 
 /// Six-line mirror: bets S1 or S2, whichever misses the result of ten spins back (inverse: holds it).
-class MethodeMirS1S2 : public KTMethod, public KTMethodInterface
+class MethodeMirS1S2 : public KTStatelessMethod
 {
 public:
     MethodeMirS1S2(const QString &name, bool inverse);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 private:
     bool m_inverse;
 };
 
 /// Street mirror: bets T1 or T2, whichever misses the result of ten spins back (inverse: holds it).
-class MethodeMirT1T2 : public KTMethod, public KTMethodInterface
+class MethodeMirT1T2 : public KTStatelessMethod
 {
 public:
     MethodeMirT1T2(const QString &name, bool inverse);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 private:
     bool m_inverse;
 };
 
 /// Column follower: bets the last two different columns (inverse: the two columns other than the last).
-class MethodeColSuiv : public KTMethod, public KTMethodInterface
+class MethodeColSuiv : public KTStatelessMethod
 {
 public:
     MethodeColSuiv(const QString &name, bool inverse);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 private:
     bool m_inverse;
 };
 
 /// Dozen follower: bets the last two different dozens (inverse: the two dozens other than the last).
-class MethodeDouzSuiv : public KTMethod, public KTMethodInterface
+class MethodeDouzSuiv : public KTStatelessMethod
 {
 public:
     MethodeDouzSuiv(const QString &name, bool inverse);
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 private:
     bool m_inverse;
@@ -143,7 +127,7 @@ private:
 /// Law of the third: the numbers that came 0 times (COLD), once (MED) or more (HOT) in the last 37 spins.
 ///
 /// The 37-spin window moves only every "NbPlays" spins, so a selection is kept that long.
-class MethodeLoiDuTiers : public KTMethod, public KTMethodInterface, public KTMethodParameterInterface
+class MethodeLoiDuTiers : public KTStatelessMethod, public KTMethodParameterInterface
 {
 public:
     enum Mode : int { Cold = 1, Med = 2, Hot = 3 };
@@ -154,9 +138,6 @@ public:
     int mode() const { return m_mode; }
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
     QList<KTMethodParameter> parameters() const override;
     void setParameters(const QList<KTMethodParameter> &parameters) override;
@@ -167,7 +148,7 @@ private:
 };
 
 /// Wheel follower: the last number and "NbVoisins" / 2 pockets each side (inverse: of its opposite), plus zero.
-class MethodeSuiveuse : public KTMethod, public KTMethodInterface, public KTMethodParameterInterface
+class MethodeSuiveuse : public KTStatelessMethod, public KTMethodParameterInterface
 {
 public:
     MethodeSuiveuse(const QString &name, int inverse);
@@ -176,9 +157,6 @@ public:
     int inverse() const { return m_inverse; }
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
     QList<KTMethodParameter> parameters() const override;
     void setParameters(const QList<KTMethodParameter> &parameters) override;
@@ -249,7 +227,7 @@ private:
 };
 
 /// Street quarters: the six streets of the quarters the last two results missed (inverse: hit).
-class MethodeQuartiersTr : public KTMethod, public KTMethodInterface
+class MethodeQuartiersTr : public KTStatelessMethod
 {
 public:
     MethodeQuartiersTr(const QString &name, int inverse);
@@ -258,9 +236,6 @@ public:
     static int quarterOf(int number) { return ((number - 1) / 3) % 4; }
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 private:
     int m_inverse;
@@ -270,7 +245,7 @@ private:
 ///
 /// A six-line that repeats within six spins is taken as running fast; nothing is played with
 /// fewer than six results, nor when no six-line repeated.
-class MethodeSpeedwaySix : public KTMethod, public KTMethodInterface
+class MethodeSpeedwaySix : public KTStatelessMethod
 {
 public:
     explicit MethodeSpeedwaySix(const QString &name);
@@ -279,9 +254,6 @@ public:
     static constexpr int minimumHits = 2;
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 };
 
 /// Finals: the numbers ending with the last digit of a chosen result, kept until they miss six spins in a row.
@@ -317,7 +289,7 @@ private:
 ///
 /// A stretch shorter than nine pockets is played whole; the stretch's middle pocket is the centre. Equal
 /// stretches are decided by the one that comes first clockwise after the newest result.
-class MethodeEspace : public KTMethod, public KTMethodInterface
+class MethodeEspace : public KTStatelessMethod
 {
 public:
     explicit MethodeEspace(const QString &name);
@@ -326,9 +298,6 @@ public:
     static constexpr int maxPockets = 9;
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 };
 
 } // namespace KT

@@ -203,7 +203,7 @@ QList<KTMethodParameter> MethodeOmega::details() const
 // Signature
 
 MethodeSignatureBase::MethodeSignatureBase(const QString &name, int inverse)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0)
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::whiteplein0)
     , m_inverse(inverse)
 {
     setBlockPercent(90);
@@ -293,15 +293,6 @@ void MethodeSignatureBase::computeItems(const KTMethodContext &context)
         zone.append(wheelNumberAt(modulo37(p)));
     setNumbers(zone, true);
     setCentreNumber(wheelNumberAt(m_posOfCenter));
-}
-
-void MethodeSignatureBase::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeSignatureBase::undoResult(int, const KTMethodContext &)
-{
-    return true;
 }
 
 void MethodeSignatureBase::reset(const KTMethodContext &)

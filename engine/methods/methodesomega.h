@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktstatelessmethod.h"
+
 #include "ktmethod.h"
 #include "ktmethodinterfaces.h"
 
@@ -84,7 +86,7 @@ private:
 /// pockets around it (at least 5, at most "NbMaxNumsToPlay"), clockwise, the centre marked. The
 /// inverse plays the same zone around the pocket opposite the centre (18 pockets further).
 /// The bet comes from the results alone.
-class MethodeSignatureBase : public KTMethod, public KTMethodInterface, public KTMethodDetailsInterface
+class MethodeSignatureBase : public KTStatelessMethod, public KTMethodDetailsInterface
 {
 public:
     MethodeSignatureBase(const QString &name, int inverse);
@@ -111,8 +113,6 @@ public:
     int posOfCenter() const { return m_posOfCenter; }
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
     void reset(const KTMethodContext &context) override;
 
     QList<KTMethodParameter> details() const override;

@@ -80,22 +80,9 @@ constexpr std::array<SectionArcs, MethodeSections::sectionCount> sectionArcs = {
 // Shared part
 
 AbstractMethodeSecteur::AbstractMethodeSecteur(const QString &name, KTMethodSubType subType, int blockPercent)
-    : KTMethod(name, KTMethodType::plein, subType)
+    : KTStatelessMethod(name, KTMethodType::plein, subType)
 {
     setBlockPercent(blockPercent);
-}
-
-void AbstractMethodeSecteur::processResult(const KTMethodContext &)
-{
-}
-
-bool AbstractMethodeSecteur::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void AbstractMethodeSecteur::reset(const KTMethodContext &)
-{
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktstatelessmethod.h"
+
 #include "ktmethod.h"
 #include "ktmethodinterfaces.h"
 
@@ -11,12 +13,9 @@ namespace KT {
 // zero; a method that has too few results to choose plays nothing.
 
 /// The part every method of this family shares: no state between spins.
-class AbstractMethodeSecteur : public KTMethod, public KTMethodInterface
+class AbstractMethodeSecteur : public KTStatelessMethod
 {
 public:
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
 protected:
     AbstractMethodeSecteur(const QString &name, KTMethodSubType subType, int blockPercent);

@@ -390,7 +390,8 @@ void MethodeTop::setParameters(const QList<KTMethodParameter> &parameters)
 // Repeated numbers
 
 MethodeTriplette::MethodeTriplette(const QString &name, int repeatCount, int nbVoisins, int nbMaxNumsToPlay)
-    : KTMethod(name, KTMethodType::plein, KTMethodSubType::green1, QStringLiteral("MethodeTriplette"))
+    : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::green1, OnReset::keepItems,
+                        QStringLiteral("MethodeTriplette"))
     , m_repeatCount(repeatCount)
     , m_nbVoisins(nbVoisins)
     , m_nbMaxNumsToPlay(nbMaxNumsToPlay)
@@ -442,19 +443,6 @@ void MethodeTriplette::computeItems(const KTMethodContext &context)
         }
     }
     setNumbers(list + added, true);
-}
-
-void MethodeTriplette::processResult(const KTMethodContext &)
-{
-}
-
-bool MethodeTriplette::undoResult(int, const KTMethodContext &)
-{
-    return true;
-}
-
-void MethodeTriplette::reset(const KTMethodContext &)
-{
 }
 
 QList<KTMethodParameter> MethodeTriplette::parameters() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktstatelessmethod.h"
+
 #include "ktmethod.h"
 #include "ktmethodinterfaces.h"
 
@@ -170,7 +172,7 @@ private:
 /// each side of each of them while the bet stays below sectorSize numbers.
 ///
 /// Keeps nothing between spins: a withdrawal only recomputes the bet.
-class MethodeTriplette : public KTMethod, public KTMethodInterface, public KTMethodParameterInterface
+class MethodeTriplette : public KTStatelessMethod, public KTMethodParameterInterface
 {
 public:
     MethodeTriplette(const QString &name, int repeatCount, int nbVoisins, int nbMaxNumsToPlay);
@@ -180,9 +182,6 @@ public:
     int nbMaxNumsToPlay() const { return m_nbMaxNumsToPlay; }
 
     void computeItems(const KTMethodContext &context) override;
-    void processResult(const KTMethodContext &context) override;
-    bool undoResult(int value, const KTMethodContext &context) override;
-    void reset(const KTMethodContext &context) override;
 
     /// "NbMaxNumsToPlay" {int, 1 ... 35}, then "NbVoisins" {int, 0 ... 35}.
     QList<KTMethodParameter> parameters() const override;
