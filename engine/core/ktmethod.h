@@ -91,6 +91,7 @@ public:
     bool isWinningNumber(int result, bool zeroCounts) const;
 
     /// Guards every call into the method and every read of its items or its state.
+    /// Taken after the engine's mutex when both are needed, never before it.
     QMutex &mutex() const { return m_mutex; }
 
 private:
