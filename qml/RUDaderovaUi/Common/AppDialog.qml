@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
+
+// A modal question or message over the page, centred in the window.
+Popup {
+    id: dialog
+
+    property string title
+    property string text
+    /// Text of the confirming button; the dialog has a cancel button when rejectText is set.
+    property string acceptText: qsTr("OK")
+    property string rejectText
+
+    signal accepted()
+    signal rejected()
+
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(360, parent ? parent.width - 2 * Theme.margin : 360)
+    modal: true
+    focus: true
+    padding: Theme.margin
+    closePolicy: Popup.CloseOnEscape
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: dialog.title
+
+    contentItem: ColumnLayout {
+        spacing: Theme.spacing
+        Label {
+            text: dialog.title
+            visible: text.length > 0
+            font.pixelSize: Theme.fontSizeLarge
+            font.weight: Font.DemiBold
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            text: dialog.text
+            visible: text.length > 0
+            color: Theme.textMuted
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: Theme.spacing
+            Button {
+                text: dialog.rejectText
+                visible: text.length > 0
+                onClicked: { dialog.rejected(); dialog.close() }
+            }
+            Button {
+                text: dialog.acceptText
+                highlighted: true
+                onClicked: { dialog.accepted(); dialog.close() }
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+pragma Singleton
+import QtQuick
+
+// Colours, sizes and fonts of every screen, in one place.
+QtObject {
+    // Developer-only controls show when the program sets its "debug" switch.
+    readonly property bool developer: typeof debug !== "undefined" && debug === true
+
+    // Surfaces: a calm dark room beside a bright casino window.
+    readonly property color background: "#1d2327"
+    readonly property color surface: "#262e33"
+    readonly property color surfaceRaised: "#303a40"
+    readonly property color surfaceHover: "#3a464d"
+    readonly property color border: "#3f4a52"
+    readonly property color separator: "#333d43"
+
+    // Text.
+    readonly property color text: "#edf1f3"
+    readonly property color textMuted: "#a9b4bb"
+    readonly property color textDisabled: "#6c777e"
+
+    // Accents: the felt green for actions, red and black for the numbers.
+    readonly property color accent: "#2fae74"
+    readonly property color accentHover: "#38c284"
+    readonly property color accentPressed: "#248c5c"
+    readonly property color accentText: "#08160f"
+    readonly property color danger: "#e2574c"
+    readonly property color warning: "#e9b949"
+    readonly property color numberRed: "#c8372d"
+    readonly property color numberBlack: "#22282c"
+    readonly property color numberGreen: "#1f8a55"
+
+    // Shapes and spacing.
+    readonly property int windowRadius: 16
+    readonly property int radius: 8
+    readonly property int radiusSmall: 6
+    readonly property int spacing: 8
+    readonly property int margin: 12
+    readonly property int headerHeight: 44
+    readonly property int controlHeight: 30
+    readonly property int iconSize: 20
+
+    // The standard page (a baccarat page is lower).
+    readonly property int pageWidth: 430
+    readonly property int pageHeight: 650
+    readonly property int baccaratPageHeight: 623
+
+    // Fonts.
+    readonly property string fontFamily: "Open Sans"
+    readonly property int fontSize: 11
+    readonly property int fontSizeLarge: 13
+    readonly property int fontSizeTitle: 15
+    readonly property font font: Qt.font({ family: fontFamily, pixelSize: fontSize })
+
+    readonly property string logo: "qrc:/qt/qml/RUDaderovaUi/imports/Theme/images/logo.svg"
+
+    function icon(name) {
+        return "qrc:/IconLibrary/material-symbols/" + name + ".svg"
+    }
+}

@@ -1,0 +1,66 @@
+#include "uiwrapper.h"
+
+#include <QQmlEngine>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void switching_data();
+    void switching();
+
+private:
+    QQmlEngine m_qml;
+    std::unique_ptr<UIWrapper> m_wrapper;
+};
+
+void TestLanguage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QCoreApplication::setOrganizationName(QStringLiteral("RUDaderova"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavrino Pro Tests"));
+    QSettings().clear();
+    m_wrapper = std::make_unique<UIWrapper>(&m_qml);
+}
+
+// One wrapper through the whole table: each row starts where the last one ended.
+void TestLanguage::switching_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("language");   // the interface's language afterwards
+    QTest::addColumn<QString>("close");      // the close button's text afterwards
+    QTest::addColumn<int>("changes");        // languageChanged signals
+
+    QTest::newRow("english") << "en" << "en" << "Close" << 1;
+    QTest::newRow("english again") << "en" << "en" << "Close" << 0;
+    QTest::newRow("french removes the english") << "fr" << "fr" << "Fermer" << 1;
+    QTest::newRow("unknown code changes nothing") << "xx" << "fr" << "Fermer" << 0;
+    QTest::newRow("empty code changes nothing") << "" << "fr" << "Fermer" << 0;
+    QTest::newRow("english once more") << "en" << "en" << "Close" << 1;
+}
+
+void TestLanguage::switching()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, language);
+    QFETCH(QString, close);
+    QFETCH(int, changes);
+
+    QSignalSpy changed(m_wrapper.get(), &UIWrapper::languageChanged);
+    m_wrapper->setLanguage(code);
+    QCOMPARE(m_wrapper->language(), language);
+    QCOMPARE(m_qml.uiLanguage(), language);
+    QCOMPARE(QCoreApplication::translate("AppPage", "Fermer"), close);
+    QCOMPARE(changed.size(), changes);
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), language);
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

@@ -1,0 +1,152 @@
+#include "uimainwindow.h"
+#include "uinavigator.h"
+#include "uishell.h"
+#include "uiroutes.h"
+
+#include "ktengine.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+// The program's start-up on a real X display (Xvfb in the test run).
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void startsOnHome();
+    void everyRouteLoads();
+    void savedPosition_data();
+    void savedPosition();
+    void missingIconsStopBeforeTheWindow();
+
+private:
+    static QQuickItem *stack(UIShell &shell);
+};
+
+void TestStartup::initTestCase()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QFAIL("This test needs an X display: run it under xvfb-run (tools/dev.sh test does)");
+    QStandardPaths::setTestModeEnabled(true); // settings and player files in a test folder
+    UIShell::prepareProcess();
+    UIShell::setIdentity();
+}
+
+void TestStartup::init()
+{
+    QSettings().clear();
+}
+
+QQuickItem *TestStartup::stack(UIShell &shell)
+{
+    return shell.window() ? shell.window()->findChild<QQuickItem *>(QStringLiteral("appStack")) : nullptr;
+}
+
+void TestStartup::startsOnHome()
+{
+    UIShell shell;
+    QCOMPARE(shell.start(), 0);
+    QCOMPARE(shell.navigator()->currentPage(), QStringLiteral("/home"));
+    UIMainWindow *window = shell.window();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("mainWindow"));
+    QCOMPARE(window->width(), 430);
+    QVERIFY(window->flags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shell.engine()->playedValues().isEmpty());
+
+    // The stack view follows the navigator, and the window the page's height.
+    QQuickItem *view = stack(shell);
+    QVERIFY(view);
+    QCOMPARE(view->property("depth").toInt(), 1);
+    auto current = [view] { return view->property("currentItem").value<QQuickItem *>(); };
+    QCOMPARE(current()->property("pageId").toString(), QStringLiteral("/home"));
+    QCOMPARE(window->height(), int(current()->implicitHeight()));
+    QCOMPARE(window->height(), 650);
+
+    shell.navigator()->enterPage(QStringLiteral("/settings"));
+    QTRY_COMPARE(view->property("depth").toInt(), 2);
+    QCOMPARE(current()->property("pageId").toString(), QStringLiteral("/settings"));
+    shell.navigator()->goBack(true);
+    QTRY_COMPARE(view->property("depth").toInt(), 1);
+
+    // Asked to quit, the event loop ends with status 0.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestStartup::everyRouteLoads()
+{
+    UIShell shell;
+    QCOMPARE(shell.start(), 0);
+    QQuickItem *view = stack(shell);
+    QVERIFY(view);
+    const QStringList routes = UIRoutes::routeTable().keys();
+    for (const QString &route : routes) {
+        shell.navigator()->replaceAllPages(route, {}, true);
+        QTRY_COMPARE(view->property("currentItem").value<QQuickItem *>()->property("pageId").toString(), route);
+        QVERIFY2(!view->property("currentItem").value<QQuickItem *>()->property("title").toString().isEmpty(),
+                 qPrintable(route));
+    }
+}
+
+void TestStartup::savedPosition_data()
+{
+    QTest::addColumn<int>("screenDelta"); // how the saved screen differs from this one
+    QTest::addColumn<QPoint>("saved");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("same screen") << 0 << QPoint(100, 40) << true;
+    QTest::newRow("another screen size") << 200 << QPoint(100, 40) << false;
+    QTest::newRow("left of the screen") << 0 << QPoint(-5, 40) << false;
+    QTest::newRow("past the right edge") << 0 << QPoint(100000, 40) << false;
+}
+
+void TestStartup::savedPosition()
+{
+    QFETCH(int, screenDelta);
+    QFETCH(QPoint, saved);
+    QFETCH(bool, kept);
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("mainWindow"));
+        settings.setValue(QStringLiteral("x"), saved.x());
+        settings.setValue(QStringLiteral("y"), saved.y());
+        settings.setValue(QStringLiteral("stayOnTop"), true);
+        settings.setValue(QStringLiteral("desktopAvailableWidth"), screen->availableGeometry().width() + screenDelta);
+        settings.setValue(QStringLiteral("desktopAvailableHeight"), screen->availableGeometry().height());
+    }
+    UIShell shell;
+    QCOMPARE(shell.start(), 0);
+    UIMainWindow *window = shell.window();
+    QVERIFY(window->stayOnTop());
+    if (kept)
+        QCOMPARE(window->position(), saved);
+    else
+        QCOMPARE(window->x(), screen->size().width() / 2 - window->width() / 2);
+}
+
+void TestStartup::missingIconsStopBeforeTheWindow()
+{
+    UIShellOptions options;
+    options.iconResource = QStringLiteral(":/IconLibrary/material-symbols/no-such-icon.svg");
+    UIShell shell(options);
+    QTest::ignoreMessage(QtWarningMsg, "Cannot init icons!");
+    QCOMPARE(shell.start(), 1);
+    QVERIFY(shell.qmlEngine()->rootObjects().isEmpty());
+    QVERIFY(!shell.window());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,100 @@
+// tavrino-shot: starts the program off screen (or on any X display), plays a
+// history into it, opens a page and saves a picture of the window.
+//   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--out FILE.png]
+// Settings and the player's files go to a temporary folder, never to the player's.
+#include "history.h"
+#include "uimainwindow.h"
+#include "uinavigator.h"
+#include "uishell.h"
+#include "uiwrapper.h"
+
+#include "ktengine.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Lets the window lay out and paint, animations included.
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "tavrino-shot: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return fail(QStringLiteral("cannot make a temporary folder"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+
+    UIShell::prepareProcess();
+    QGuiApplication application(argc, argv);
+    UIShell::setIdentity();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Saves a picture of the program's window."));
+    parser.addHelpOption();
+    const QCommandLineOption baccarat(QStringLiteral("baccarat"), QStringLiteral("Play baccarat."));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("fr or en."), QStringLiteral("code"));
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The route to show."), QStringLiteral("route"),
+                                  QStringLiteral("/home"));
+    const QCommandLineOption history(QStringLiteral("history"), QStringLiteral("Results to play first."),
+                                     QStringLiteral("file"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The PNG file to write."),
+                                 QStringLiteral("file"), QStringLiteral("tavrino.png"));
+    parser.addOptions({baccarat, language, page, history, out});
+    parser.process(application);
+
+    UIShellOptions options;
+    options.baccarat = parser.isSet(baccarat);
+    UIShell shell(options);
+    if (const int status = shell.start(); status != 0)
+        return fail(QStringLiteral("the program did not start (status %1)").arg(status));
+    if (parser.isSet(language))
+        shell.wrapper()->setLanguage(parser.value(language));
+
+    if (parser.isSet(history)) {
+        KT::Cli::History played;
+        QString error;
+        if (!KT::Cli::readHistory(parser.value(history), options.baccarat, &played, &error))
+            return fail(error);
+        shell.engine()->playValues(played.results).waitForFinished();
+    }
+
+    const QString route = parser.value(page);
+    if (route != QLatin1String("/home")) {
+        if (shell.navigator()->pageUrl(route).isEmpty())
+            return fail(QStringLiteral("no page %1").arg(route));
+        shell.navigator()->enterPage(route, {}, true);
+    }
+    settle(800);
+
+    const QImage picture = shell.window()->grabWindow();
+    const QString file = QFileInfo(parser.value(out)).absoluteFilePath();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (picture.isNull() || !picture.save(file))
+        return fail(QStringLiteral("cannot save %1").arg(file));
+    std::printf("%s\n", qPrintable(file));
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "uimainwindow.h"
+
+#include "nativewindow.h"
+
+#include <QDebug>
+#include <QRegion>
+
+namespace {
+
+// A rectangle with rounded corners as a region: two crossed bands and a
+// circle at each corner.
+QRegion roundedRegion(const QRect &rect, int radius)
+{
+    const int r = qMin(radius, qMin(rect.width(), rect.height()) / 2);
+    const int d = 2 * r;
+    QRegion region(rect.adjusted(r, 0, -r, 0));
+    region += rect.adjusted(0, r, 0, -r);
+    region += QRegion(rect.left(), rect.top(), d, d, QRegion::Ellipse);
+    region += QRegion(rect.right() + 1 - d, rect.top(), d, d, QRegion::Ellipse);
+    region += QRegion(rect.left(), rect.bottom() + 1 - d, d, d, QRegion::Ellipse);
+    region += QRegion(rect.right() + 1 - d, rect.bottom() + 1 - d, d, d, QRegion::Ellipse);
+    return region;
+}
+
+} // namespace
+
+UIMainWindow::UIMainWindow(QWindow *parent)
+    : QQuickWindow(parent)
+    , m_native(new NativeWindow(this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setFlags(flags() | Qt::FramelessWindowHint);
+    applyMask();
+    connect(this, &QWindow::widthChanged, this, &UIMainWindow::applyMask);
+    connect(this, &QWindow::heightChanged, this, &UIMainWindow::applyMask);
+}
+
+UIMainWindow::~UIMainWindow() = default;
+
+void UIMainWindow::applyMask()
+{
+    setMask(roundedRegion(QRect(0, 0, width(), height()), cornerRadius));
+}
+
+void UIMainWindow::setMouseCapture(bool value)
+{
+    if (value == m_mouseCapture)
+        return;
+    m_mouseCapture = value;
+    Q_EMIT m_native->activate(true);
+    Q_EMIT mouseCaptureChanged();
+    // Never more than one connection, so that each click arrives once.
+    disconnect(m_native, &NativeWindow::mouseClicked, this, &UIMainWindow::capturedClicked);
+    if (value)
+        connect(m_native, &NativeWindow::mouseClicked, this, &UIMainWindow::capturedClicked);
+    Q_EMIT m_native->activate(value);
+}
+
+bool UIMainWindow::stayOnTop() const
+{
+    return flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void UIMainWindow::setStayOnTop(bool value)
+{
+    setFlag(Qt::WindowStaysOnTopHint, value);
+    Q_EMIT stayOnTopChanged();
+}
+
+void UIMainWindow::capturedClicked(QPoint position)
+{
+    qDebug().noquote() << QStringLiteral("Mouse captured %1 %2").arg(position.x()).arg(position.y());
+    if (!geometry().contains(position))
+        Q_EMIT capturedClick(position);
+}
