@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12, then builds and runs.
-#   tools/dev.sh run [args...]   build the program and run "tavrino-cli replay args..."; without
-#                                args, replay data/sample-roulette.txt and print the table
-#   tools/dev.sh test [--sanitize]  build everything and run every test
+#   tools/dev.sh run [args...]      build and start the program (args go to it, e.g. --baccarat);
+#                                   without a display, start it under Xvfb, play the sample
+#                                   history into it and print the path of a picture of the window
+#   tools/dev.sh replay [args...]   build tavrino-cli and run "tavrino-cli replay args..."; without
+#                                   args, replay data/sample-roulette.txt and print the table
+#   tools/dev.sh test [--sanitize]  build everything and run every test (on an Xvfb display)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev)
+packages=(
+    cmake ninja-build g++ libbenchmark-dev
+    # Qt: Core, Gui, Declarative, Quick Controls, Quick Test, Linguist tools, the window position store
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-shadertools-dev qt6-qpa-plugins libqt6svg6
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
+    qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
+    qml6-module-qtquick-layouts qml6-module-qt-labs-settings qml6-module-qttest
+    # Mouse services (XTest), the virtual display and Mesa's software OpenGL for windows without a screen
+    libx11-dev libxtst-dev xvfb xauth libgl1-mesa-dri libglx-mesa0
+    # The interface's font (a copy ships with the program)
+    fonts-open-sans
+)
 
 install_missing() {
     local missing=() p
@@ -29,8 +44,28 @@ configure() { # build-dir, extra cmake args...
 
 command=${1:-}
 [ $# -gt 0 ] && shift
+# A virtual screen large enough for the window, in true colour for OpenGL.
+xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
+
 case "$command" in
 run)
+    install_missing
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        cmake --build build --target tavrino
+        exec build/ui/tavrino "$@"
+    fi
+    # No display: show the program in a picture instead.
+    cmake --build build --target tavrino-shot
+    mkdir -p build/screenshots
+    game=(--history data/sample-roulette.txt)
+    for arg in "$@"; do
+        [ "$arg" = "--baccarat" ] && game=(--baccarat --history data/sample-baccarat.txt)
+    done
+    echo "No display: starting the program on a virtual one (Xvfb)." >&2
+    exec "${xvfb[@]}" build/tools/screenshot/tavrino-shot "${game[@]}" --out build/screenshots/tavrino.png
+    ;;
+replay)
     install_missing
     configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build --target tavrino-cli
@@ -47,10 +82,11 @@ test)
         dir=build
     fi
     cmake --build "$dir"
-    ctest --test-dir "$dir" --output-on-failure
+    # The window tests need a display: every test runs on a virtual one.
+    "${xvfb[@]}" ctest --test-dir "$dir" --output-on-failure
     ;;
 *)
-    echo "usage: tools/dev.sh run [args...] | tools/dev.sh test [--sanitize]" >&2
+    echo "usage: tools/dev.sh run [args...] | tools/dev.sh replay [args...] | tools/dev.sh test [--sanitize]" >&2
     exit 2
     ;;
 esac

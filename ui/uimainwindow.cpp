@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QRegion>
+#include <QSurfaceFormat>
 
 namespace {
 
@@ -29,6 +30,10 @@ UIMainWindow::UIMainWindow(QWindow *parent)
     , m_native(new NativeWindow(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
+    // Transparent outside the rounded frame wherever the desktop composes windows.
+    QSurfaceFormat surface = format();
+    surface.setAlphaBufferSize(8);
+    setFormat(surface);
     setFlags(flags() | Qt::FramelessWindowHint);
     applyMask();
     connect(this, &QWindow::widthChanged, this, &UIMainWindow::applyMask);

@@ -28,6 +28,9 @@ Page {
             UINavigator.goBack()
     }
 
+    // The window's rounded frame shows through.
+    background: Item {}
+
     header: Rectangle {
         implicitHeight: Theme.headerHeight
         color: Theme.surface

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
 import RUDaderovaModel
 import RUDaderovaUi.Common
 import Theme
@@ -24,13 +26,27 @@ PlannedPage {
             { route: "/settings/montantes/user", label: qsTr("Montantes personnelles") }
         ]
         delegate: ItemDelegate {
+            id: link
             required property var modelData
             width: page.width - 2 * Theme.margin
             text: modelData.label
-            icon.source: Theme.icon("chevron_right")
-            LayoutMirroring.enabled: true // the chevron on the right, as in a list of links
-            LayoutMirroring.childrenInherit: false
             onClicked: UINavigator.enterPage(modelData.route)
+            background: Rectangle {
+                radius: Theme.radiusSmall
+                color: link.down ? Theme.border : link.hovered ? Theme.surfaceHover : Theme.surface
+            }
+            contentItem: RowLayout {
+                Label {
+                    text: link.text
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+                IconImage {
+                    source: Theme.icon("chevron_right")
+                    color: Theme.textMuted
+                    sourceSize: Qt.size(Theme.iconSize, Theme.iconSize)
+                }
+            }
         }
     }
 }
