@@ -34,6 +34,7 @@ Q_IMPORT_QML_PLUGIN(RUDaderovaUi_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(RUDaderovaUi_RoulettePlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(CommonStylePlugin)
+Q_IMPORT_QML_PLUGIN(DesignEffectsPlugin)
 
 namespace {
 

@@ -46,8 +46,10 @@ void UIWrapper::setLanguage(const QString &code)
     QTranslator *previous = m_installedTranslator;
     m_installedTranslator = translator.release();
     const bool changed = language() != code;
-    if (m_qmlEngine)
-        m_qmlEngine->setUiLanguage(code); // every translated text is evaluated again
+    if (m_qmlEngine) {
+        m_qmlEngine->setUiLanguage(code);
+        m_qmlEngine->retranslate(); // every translated text of the screens is evaluated again
+    }
     QSettings settings;
     settings.setValue(QStringLiteral("language"), code);
     qDebug().noquote() << QStringLiteral("UI SETTINGS ") + settings.fileName();

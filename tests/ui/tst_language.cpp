@@ -1,5 +1,6 @@
 #include "uiwrapper.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@ private Q_SLOTS:
 private:
     QQmlEngine m_qml;
     std::unique_ptr<UIWrapper> m_wrapper;
+    std::unique_ptr<QObject> m_shown; // a text on screen, made before any switch
 };
 
 void TestLanguage::initTestCase()
@@ -28,6 +30,12 @@ void TestLanguage::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Tavrino Pro Tests"));
     QSettings().clear();
     m_wrapper = std::make_unique<UIWrapper>(&m_qml);
+    QQmlComponent component(&m_qml);
+    // Its translation context is its file's name, as for the page header's button.
+    component.setData("import QtQml\nQtObject { property string text: qsTr(\"Fermer\") }\n",
+                      QUrl(QStringLiteral("qrc:/AppPage.qml")));
+    m_shown.reset(component.create());
+    QVERIFY2(m_shown, qPrintable(component.errorString()));
 }
 
 // One wrapper through the whole table: each row starts where the last one ended.
@@ -58,6 +66,7 @@ void TestLanguage::switching()
     QCOMPARE(m_wrapper->language(), language);
     QCOMPARE(m_qml.uiLanguage(), language);
     QCOMPARE(QCoreApplication::translate("AppPage", "Fermer"), close);
+    QCOMPARE(m_shown->property("text").toString(), close); // shown texts follow at once
     QCOMPARE(changed.size(), changes);
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), language);
 }

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -22,10 +23,12 @@ class TestStartup : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void startsOnHome_data();
     void startsOnHome();
     void everyRouteLoads();
     void savedPosition_data();
     void savedPosition();
+    void pageHeader();
     void missingIconsStopBeforeTheWindow();
 
 private:
@@ -51,10 +54,23 @@ QQuickItem *TestStartup::stack(UIShell &shell)
     return shell.window() ? shell.window()->findChild<QQuickItem *>(QStringLiteral("appStack")) : nullptr;
 }
 
+void TestStartup::startsOnHome_data()
+{
+    QTest::addColumn<bool>("baccarat");
+    QTest::addColumn<int>("pageHeight");
+    QTest::newRow("roulette") << false << 650;
+    QTest::newRow("baccarat") << true << 623;
+}
+
 void TestStartup::startsOnHome()
 {
-    UIShell shell;
+    QFETCH(bool, baccarat);
+    QFETCH(int, pageHeight);
+    UIShellOptions options;
+    options.baccarat = baccarat;
+    UIShell shell(options);
     QCOMPARE(shell.start(), 0);
+    QCOMPARE(shell.engine()->isBaccarat(), baccarat);
     QCOMPARE(shell.navigator()->currentPage(), QStringLiteral("/home"));
     UIMainWindow *window = shell.window();
     QVERIFY(window);
@@ -71,7 +87,7 @@ void TestStartup::startsOnHome()
     auto current = [view] { return view->property("currentItem").value<QQuickItem *>(); };
     QCOMPARE(current()->property("pageId").toString(), QStringLiteral("/home"));
     QCOMPARE(window->height(), int(current()->implicitHeight()));
-    QCOMPARE(window->height(), 650);
+    QCOMPARE(window->height(), pageHeight);
 
     shell.navigator()->enterPage(QStringLiteral("/settings"));
     QTRY_COMPARE(view->property("depth").toInt(), 2);
@@ -135,6 +151,49 @@ void TestStartup::savedPosition()
         QCOMPARE(window->position(), saved);
     else
         QCOMPARE(window->x(), screen->size().width() / 2 - window->width() / 2);
+}
+
+// The header's buttons and drag strip, clicked as a player would.
+void TestStartup::pageHeader()
+{
+    UIShell shell;
+    QCOMPARE(shell.start(), 0);
+    UIMainWindow *window = shell.window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QQuickItem *view = stack(shell);
+    auto current = [view] { return view->property("currentItem").value<QQuickItem *>(); };
+    auto click = [window](QQuickItem *item) {
+        QVERIFY(item);
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+    QSignalSpy quit(shell.qmlEngine(), &QQmlEngine::quit);
+
+    shell.navigator()->enterPage(QStringLiteral("/settings"), {}, true);
+    QTRY_COMPARE(current()->property("pageId").toString(), QStringLiteral("/settings"));
+    click(current()->findChild<QQuickItem *>(QStringLiteral("backButton")));
+    QTRY_COMPARE(shell.navigator()->currentPage(), QStringLiteral("/home"));
+    QTRY_COMPARE(view->property("depth").toInt(), 1);
+    QTRY_VERIFY(!view->property("busy").toBool()); // the page has slid away
+    QCOMPARE(quit.size(), 0);
+
+    // On the root page the back button quits, as the close button does everywhere.
+    click(current()->findChild<QQuickItem *>(QStringLiteral("backButton")));
+    QTRY_COMPARE(quit.size(), 1);
+    click(current()->findChild<QQuickItem *>(QStringLiteral("closeButton")));
+    QTRY_COMPARE(quit.size(), 2);
+
+    // Dragging the header moves the window by as much.
+    QQuickItem *strip = current()->findChild<QQuickItem *>(QStringLiteral("dragArea"));
+    QVERIFY(strip);
+    const QPoint start = window->position();
+    const QPoint grip = strip->mapToScene(QPointF(strip->width() / 2, 10)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window, grip + QPoint(30, 20));
+    QTRY_COMPARE(window->position(), start + QPoint(30, 20));
+    // The cursor has not moved on the screen since: it is over the same spot of the moved window.
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip);
+    QTest::qWait(50);
+    QCOMPARE(window->position(), start + QPoint(30, 20));
 }
 
 void TestStartup::missingIconsStopBeforeTheWindow()

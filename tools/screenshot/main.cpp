@@ -1,6 +1,7 @@
 // tavrino-shot: starts the program off screen (or on any X display), plays a
 // history into it, opens a page and saves a picture of the window.
-//   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--out FILE.png]
+//   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--dialog TEXT]
+//                [--out FILE.png]
 // Settings and the player's files go to a temporary folder, never to the player's.
 #include "history.h"
 #include "uimainwindow.h"
@@ -16,6 +17,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -63,7 +67,9 @@ int main(int argc, char *argv[])
                                      QStringLiteral("file"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The PNG file to write."),
                                  QStringLiteral("file"), QStringLiteral("tavrino.png"));
-    parser.addOptions({baccarat, language, page, history, out});
+    const QCommandLineOption dialog(QStringLiteral("dialog"), QStringLiteral("Opens a dialog with this text."),
+                                    QStringLiteral("text"));
+    parser.addOptions({baccarat, language, page, history, dialog, out});
     parser.process(application);
 
     UIShellOptions options;
@@ -87,6 +93,19 @@ int main(int argc, char *argv[])
         if (shell.navigator()->pageUrl(route).isEmpty())
             return fail(QStringLiteral("no page %1").arg(route));
         shell.navigator()->enterPage(route, {}, true);
+    }
+    std::unique_ptr<QObject> shownDialog;
+    if (parser.isSet(dialog)) {
+        QQmlComponent component(shell.qmlEngine());
+        component.setData("import RUDaderovaUi.Common\nAppDialog {}\n", QUrl());
+        shownDialog.reset(component.createWithInitialProperties(
+            {{QStringLiteral("title"), QStringLiteral("Tavrino Pro")},
+             {QStringLiteral("text"), parser.value(dialog)},
+             {QStringLiteral("rejectText"), QStringLiteral("Annuler")}}));
+        if (!shownDialog)
+            return fail(component.errorString());
+        shownDialog->setProperty("parent", QVariant::fromValue(shell.window()->contentItem()));
+        QMetaObject::invokeMethod(shownDialog.get(), "open");
     }
     settle(800);
 

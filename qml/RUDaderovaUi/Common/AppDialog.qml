@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import DesignEffects
 import Theme
 
 // A modal question or message over the page, centred in the window.
@@ -23,10 +24,23 @@ Popup {
     padding: Theme.margin
     closePolicy: Popup.CloseOnEscape
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: dialog.title
+    background: Item {
+        Shadow {
+            source: panel
+            radius: 16
+        }
+        Rectangle {
+            id: panel
+            anchors.fill: parent
+            color: Theme.surface
+            radius: Theme.radius
+            border.color: Theme.border
+        }
+    }
 
     contentItem: ColumnLayout {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
         spacing: Theme.spacing
         Label {
             text: dialog.title
