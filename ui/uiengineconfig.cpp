@@ -1,0 +1,132 @@
+#include "uiengineconfig.h"
+
+#include "ktengine.h"
+
+namespace {
+
+using KT::KTEngineConfig;
+using Signal = void (UIEngineConfig::*)();
+
+template <typename T>
+struct Field {
+    T KTEngineConfig::*member;
+    Signal changed;
+};
+
+// Every stored field and its change signal, in the order refresh() signals them.
+constexpr Field<int> countFields[] = {
+    {&KTEngineConfig::shortTermCount, &UIEngineConfig::shortTermCountChanged},
+    {&KTEngineConfig::truncateCount, &UIEngineConfig::truncateCountChanged},
+};
+
+constexpr Field<bool> switchFields[] = {
+    {&KTEngineConfig::playInBlock, &UIEngineConfig::playInBlockChanged},
+    {&KTEngineConfig::playInBlockDom, &UIEngineConfig::playInBlockDomChanged},
+    {&KTEngineConfig::playQuick, &UIEngineConfig::playQuickChanged},
+    {&KTEngineConfig::playSplit, &UIEngineConfig::playSplitChanged},
+    {&KTEngineConfig::smartQuickMode, &UIEngineConfig::smartQuickModeChanged},
+    {&KTEngineConfig::smartQuickModeIsolate, &UIEngineConfig::smartQuickModeIsolateChanged},
+    {&KTEngineConfig::signalDouble0, &UIEngineConfig::signalDouble0Changed},
+    {&KTEngineConfig::signalBlocks, &UIEngineConfig::signalBlocksChanged},
+    {&KTEngineConfig::signalEcartMax, &UIEngineConfig::signalEcartMaxChanged},
+    {&KTEngineConfig::signalTendanceBack, &UIEngineConfig::signalTendanceBackChanged},
+    {&KTEngineConfig::signalBlocDominant, &UIEngineConfig::signalBlocDominantChanged},
+    {&KTEngineConfig::signalBlocDominantConfirme, &UIEngineConfig::signalBlocDominantConfirmeChanged},
+    {&KTEngineConfig::compteurME, &UIEngineConfig::compteurMEChanged},
+    {&KTEngineConfig::signalScores, &UIEngineConfig::signalScoresChanged},
+};
+
+} // namespace
+
+UIEngineConfig::UIEngineConfig(KT::KTEngine *engine, QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
+{
+    if (m_engine)
+        m_config = m_engine->engineConfig();
+}
+
+void UIEngineConfig::apply()
+{
+    if (m_engine)
+        m_engine->setEngineConfig(m_config);
+}
+
+// The counts and the play modes signal their change through refresh().
+void UIEngineConfig::setShortTermCount(int value)
+{
+    m_config.shortTermCount = value;
+    apply();
+}
+
+void UIEngineConfig::setTruncateCount(int value)
+{
+    m_config.truncateCount = value;
+    apply();
+}
+
+void UIEngineConfig::setPlayInBlock(bool value)
+{
+    m_config.playInBlock = value;
+    apply();
+}
+
+void UIEngineConfig::setPlayInBlockDom(bool value)
+{
+    m_config.playInBlockDom = value;
+    apply();
+}
+
+void UIEngineConfig::setPlayQuick(bool value)
+{
+    m_config.setPlayQuick(value);
+    apply();
+}
+
+void UIEngineConfig::setPlaySplit(bool value)
+{
+    m_config.setPlaySplit(value);
+    apply();
+}
+
+void UIEngineConfig::setPlayPro(bool value)
+{
+    m_config.setPlayPro(value);
+    apply();
+}
+
+void UIEngineConfig::writeSwitch(bool KTEngineConfig::*field, bool value)
+{
+    m_config.*field = value;
+    apply();
+    for (const Field<bool> &entry : switchFields) {
+        if (entry.member == field)
+            Q_EMIT(this->*entry.changed)();
+    }
+}
+
+void UIEngineConfig::refresh()
+{
+    if (!m_engine)
+        return;
+    const KTEngineConfig engine = m_engine->engineConfig();
+    const bool wasPro = m_config.playPro();
+    QList<Signal> changed;
+    for (const Field<int> &field : countFields) {
+        if (m_config.*field.member != engine.*field.member) {
+            m_config.*field.member = engine.*field.member;
+            changed << field.changed;
+        }
+    }
+    for (const Field<bool> &field : switchFields) {
+        if (m_config.*field.member != engine.*field.member) {
+            m_config.*field.member = engine.*field.member;
+            changed << field.changed;
+        }
+    }
+    if (m_config.playPro() != wasPro)
+        changed << &UIEngineConfig::playProChanged;
+    // Signalled once the copy is whole again, so that a reader sees all of it.
+    for (const Signal signal : std::as_const(changed))
+        Q_EMIT(this->*signal)();
+}
