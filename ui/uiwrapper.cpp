@@ -1,14 +1,52 @@
 #include "uiwrapper.h"
 
+#include "uiengineconfig.h"
+#include "uifinancialconfig.h"
+#include "uikeypad.h"
 #include "uimainwindow.h"
+#include "uinotificationmodel.h"
+#include "uiplayedlistmodel.h"
+#include "uiplayedtext.h"
 
 #include "ktengine.h"
+#include "ktmethod.h"
+#include "ktmethodstate.h"
+#include "ktmontante.h"
+#include "ktmontanteregistry.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
+#include <QFutureWatcher>
 #include <QQmlApplicationEngine>
+#include <QQmlPropertyMap>
 #include <QSettings>
 #include <QTranslator>
+
+namespace {
+
+QVariantList toVariantList(const QList<KT::KTMoney> &values)
+{
+    QVariantList list;
+    list.reserve(values.size());
+    for (const KT::KTMoney value : values)
+        list << QVariant::fromValue(value);
+    return list;
+}
+
+// The colour groups of the methods (their KTMethodSubType) as methodConfig names them.
+struct ColourGroup {
+    const char *key;
+    int subType;
+};
+constexpr ColourGroup colourGroups[] = {
+    {"allWhite", 0},  {"allGreen", 1},      {"allAqua", 2},  {"allDarkOrange", 7},
+    {"allYellow", 3}, {"allPurple", 4},     {"allOrange", 5}, {"allPink", 9},
+    {"allHotPink", 8}, {"allLightGreen", 10}, {"allBlue", 6},  {"allRed", 11},
+};
+constexpr int colourGroupCount = 12;
+
+} // namespace
 
 UIWrapper *UIWrapper::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
@@ -20,15 +58,255 @@ UIWrapper::UIWrapper(QQmlEngine *qmlEngine, QObject *parent)
     , m_qmlEngine(qmlEngine)
     , m_engine(KT::KTEngine::findEngine(this))
 {
+    m_engineConfig = new UIEngineConfig(m_engine, this);
+    m_financial = new UIFinancialConfig(m_engine, this);
+    m_notifications = new UINotificationModel(m_engine, this);
+    m_keypad = UIKeypad::build(baccarat(), this);
+    m_playedItems = new UIPlayedListModel(m_engine, this); // resets itself on every change of the history
+    if (!m_engine)
+        return;
+    m_engineConfig->refresh();
+    m_financial->refresh();
+
+    // The engine signals from its threads: the "Async" handlers run there and
+    // only queue one refresh of each kind; the refreshes run on this thread.
+    connect(m_engine, &KT::KTEngine::playedValuesChanged, this, &UIWrapper::onPlayedItemsChanged);
+    connect(m_engine, &KT::KTEngine::itemsToPlayChanged, this, &UIWrapper::onItemsToPlayChangedAsync,
+            Qt::DirectConnection);
+    connect(m_engine, &KT::KTEngine::methodStatesChanged, this, &UIWrapper::onMethodStatesChangedAsync,
+            Qt::DirectConnection);
+    connect(m_engine, &KT::KTEngine::methodStateChanged, this, &UIWrapper::onMethodStatesChangedAsync,
+            Qt::DirectConnection);
+    connect(this, &UIWrapper::itemsToPlayChangedInternal, this, &UIWrapper::onItemsToPlayChanged,
+            Qt::QueuedConnection);
+    connect(this, &UIWrapper::methodStatesChangedInternal, this, &UIWrapper::onMethodStatesChanged,
+            Qt::QueuedConnection);
 }
 
 UIWrapper::~UIWrapper()
 {
+    if (m_engine)
+        disconnect(m_engine, nullptr, this, nullptr);
     if (m_installedTranslator) {
         QCoreApplication::removeTranslator(m_installedTranslator);
         delete m_installedTranslator;
     }
 }
+
+// ---------------------------------------------------------------------------
+// Hand-over from the engine's threads
+
+void UIWrapper::onItemsToPlayChangedAsync()
+{
+    if (!m_itemsRefreshPending.exchange(true))
+        Q_EMIT itemsToPlayChangedInternal();
+}
+
+void UIWrapper::onMethodStatesChangedAsync()
+{
+    if (!m_statesRefreshPending.exchange(true))
+        Q_EMIT methodStatesChangedInternal();
+}
+
+void UIWrapper::onItemsToPlayChanged()
+{
+    qDebug("UIWrapper::onItemsToPlayChanged()");
+    m_itemsRefreshPending = false;
+    // The configuration copy is refreshed here, on this thread, so that its
+    // signals (and the lists bound to them) never fire on the engine's threads.
+    m_engineConfig->refresh();
+
+    const QList<KT::KTItemToPlay> items = m_engine->itemsToPlay();
+    QHash<int, const KT::KTItemToPlay *> wanted;
+    for (const KT::KTItemToPlay &item : items)
+        wanted.insert(int(item.id), &item);
+
+    bool keypadChanged = false;
+    const auto update = [&](int id) {
+        auto *entry = m_keypad.value(QString::number(id)).value<QQmlPropertyMap *>();
+        if (!entry)
+            return;
+        const KT::KTItemToPlay *item = wanted.value(id);
+        const int flags = item ? (item->flags | UIKeypad::Selected) : 0;
+        const qint64 bet = item ? item->stake : 0;
+        if (entry->value(QStringLiteral("flags")).toInt() == flags
+            && entry->value(QStringLiteral("bet")).toLongLong() == bet)
+            return;
+        entry->insert(QStringLiteral("flags"), flags);
+        entry->insert(QStringLiteral("bet"), bet);
+        keypadChanged = true;
+    };
+    for (const KT::KTItemToPlay &item : items)
+        update(int(item.id));
+    for (const int id : std::as_const(m_previousFlaggedItems)) {
+        if (!wanted.contains(id))
+            update(id);
+    }
+
+    m_previousFlaggedItems.clear();
+    for (const KT::KTItemToPlay &item : items)
+        m_previousFlaggedItems << int(item.id);
+    ++m_refreshCounter;
+    Q_EMIT testChanged(m_refreshCounter);
+    if (keypadChanged)
+        Q_EMIT this->keypadChanged(m_keypad);
+    onPlayedItemsChanged();
+}
+
+void UIWrapper::onPlayedItemsChanged()
+{
+    qDebug("UIWrapper::onPlayedItemsChanged()");
+    m_summary.played = int(m_engine->playedValues().size());
+    m_summary.toPlay = 0;
+    m_summary.jeton = 0;
+    for (const int id : std::as_const(m_previousFlaggedItems)) {
+        const bool number = id >= 0 && id <= 36;
+        if (number && !baccarat())
+            ++m_summary.toPlay;
+        if (m_summary.jeton == 0 && (number || baccarat())) {
+            const auto *entry = m_keypad.value(QString::number(id)).value<QQmlPropertyMap *>();
+            const qint64 bet = entry ? entry->value(QStringLiteral("bet")).toLongLong() : 0;
+            if (bet > 0)
+                m_summary.jeton = int(bet);
+        }
+    }
+    m_financial->refresh();
+    const double gain = double(m_financial->capital() - m_financial->capitalOrigine());
+    m_summary.mise = double(m_financial->mise());
+    m_summary.sansMise = gain;
+    m_summary.profit = gain - m_summary.mise;
+    m_summary.suspended = m_engine->suspended();
+
+    Q_EMIT summaryChanged(QVariant::fromValue(m_summary));
+    Q_EMIT financialStatsChanged(financialStats());
+    Q_EMIT financialBetListChanged(financialBetList());
+    Q_EMIT financialProfitListChanged(financialProfitList());
+    Q_EMIT currentMontanteDetailsChanged();
+}
+
+void UIWrapper::onMethodStatesChanged()
+{
+    qDebug("UIWrapper::onMethodStatesChanged()");
+    m_statesRefreshPending = false;
+    Q_EMIT methodConfigChanged(methodConfig());
+}
+
+// ---------------------------------------------------------------------------
+// Properties
+
+void UIWrapper::setKeypad(const QVariantMap &keypad)
+{
+    if (keypad == m_keypad)
+        return;
+    m_keypad = keypad;
+    Q_EMIT keypadChanged(m_keypad);
+}
+
+void UIWrapper::setPlayedItems(UIPlayedListModel *model)
+{
+    if (model == m_playedItems)
+        return;
+    m_playedItems = model;
+    Q_EMIT playedItemsChanged(m_playedItems);
+}
+
+QVariant UIWrapper::financialStats() const
+{
+    if (!m_engine)
+        return QVariantMap();
+    const KT::KTFinancialStats stats = m_engine->financialStats();
+    return QVariantMap{
+        {QStringLiteral("betLossCount"), stats.betLossCount},
+        {QStringLiteral("betWinCount"), stats.betWinCount},
+        {QStringLiteral("betTotal"), QVariant::fromValue(stats.betTotal)},
+        {QStringLiteral("betMax"), QVariant::fromValue(stats.betMax)},
+        {QStringLiteral("profitMax"), QVariant::fromValue(stats.profitMax)},
+        {QStringLiteral("profitMin"), QVariant::fromValue(stats.profitMin)},
+        {QStringLiteral("profit"), QVariant::fromValue(stats.profit)},
+    };
+}
+
+QVariantList UIWrapper::financialProfitList() const
+{
+    return m_engine ? toVariantList(m_engine->financialStats().profitHistory) : QVariantList();
+}
+
+QVariantList UIWrapper::financialBetList() const
+{
+    return m_engine ? toVariantList(m_engine->financialStats().betHistory) : QVariantList();
+}
+
+QVariantList UIWrapper::methodColors() const
+{
+    QVariantList colours;
+    for (const QColor &colour : ::methodColors())
+        colours << colour;
+    return colours;
+}
+
+QVariantMap UIWrapper::currentMontanteDetails() const
+{
+    QVariantMap details;
+    if (!m_engine)
+        return details;
+    m_engine->readMontantes([&details](const KT::KTMontanteRegistry &montantes) {
+        const KT::KTMontante *current = montantes.current(KT::KTMethodType::plein);
+        if (!current)
+            return;
+        details.insert(QStringLiteral("name"), current->name());
+        for (const KT::KTMethodParameter &entry : current->state()) {
+            if (!entry.hasValue())
+                continue;
+            details.insert(entry.name, std::visit(
+                                           [](const auto &value) -> QVariant {
+                                               if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                                                   return {};
+                                               else
+                                                   return QVariant::fromValue(value);
+                                           },
+                                           entry.value));
+        }
+    });
+    return details;
+}
+
+QVariant UIWrapper::methodConfig() const
+{
+    QVariantMap config;
+    if (!m_engine)
+        return config;
+    int members[colourGroupCount] = {};
+    int shown[colourGroupCount] = {};
+    bool all = true, allEcartNotif = true, allUseCustomBlock = true;
+    m_engine->forEachState([&](KT::KTMethodState &state) {
+        QMutexLocker lock(&state.method()->mutex()); // after the engine's, as the engine takes them
+        const int group = int(state.method()->subType());
+        const bool pro = state.visibilityMask() & 1;
+        if (group >= 0 && group < colourGroupCount) {
+            ++members[group];
+            shown[group] += pro ? 1 : 0;
+        }
+        all = all && group >= 0 && group < colourGroupCount && pro;
+        allEcartNotif = allEcartNotif && state.useNotif();
+        allUseCustomBlock = allUseCustomBlock && state.useCustomBlock();
+    });
+    for (const ColourGroup &colour : colourGroups) {
+        if (colour.subType == 4 && members[colour.subType] == 0)
+            continue; // no method of the player's own: no key
+        config.insert(QString::fromLatin1(colour.key), shown[colour.subType] == members[colour.subType]);
+    }
+    config.insert(QStringLiteral("all"), all);
+    config.insert(QStringLiteral("allEcartNotif"), allEcartNotif);
+    config.insert(QStringLiteral("allUseCustomBlock"), allUseCustomBlock);
+    config.insert(QStringLiteral("profile"), QFileInfo(m_engine->profilePath()).completeBaseName());
+    const KT::KTEngineConfig engineConfig = m_engine->engineConfig();
+    config.insert(QStringLiteral("shortTermCount"), engineConfig.shortTermCount);
+    config.insert(QStringLiteral("truncateCount"), engineConfig.truncateCount);
+    return config;
+}
+
+// ---------------------------------------------------------------------------
+// Language and window
 
 QString UIWrapper::language() const
 {
@@ -71,8 +349,101 @@ bool UIWrapper::baccarat() const
     return m_engine && m_engine->isBaccarat();
 }
 
+// ---------------------------------------------------------------------------
+// The game
+
+void UIWrapper::play(int value)
+{
+    if (m_engine && value >= 0 && value <= 36)
+        m_engine->playValue(value);
+}
+
+void UIWrapper::unplay()
+{
+    if (m_engine)
+        m_engine->cancelPlay();
+}
+
 void UIWrapper::restart()
 {
     if (m_engine)
         m_engine->restart(true, true).waitForFinished();
+}
+
+void UIWrapper::resetFinancial()
+{
+    if (m_engine)
+        m_engine->restart(true, false).waitForFinished();
+}
+
+void UIWrapper::resetFinancialStats()
+{
+    if (m_engine)
+        m_engine->resetStatistics();
+}
+
+void UIWrapper::resetMontante()
+{
+    if (m_engine)
+        m_engine->resetProgressions();
+}
+
+void UIWrapper::suspend()
+{
+    if (m_engine)
+        m_engine->setSuspended(true);
+}
+
+void UIWrapper::resume()
+{
+    if (m_engine)
+        m_engine->setSuspended(false);
+}
+
+void UIWrapper::truncatePlayedItems(int toKeep)
+{
+    if (m_engine)
+        m_engine->truncatePlayedItems(toKeep);
+}
+
+void UIWrapper::setEngineConfigValue(const QString &name, const QVariant &value)
+{
+    if (!m_engine)
+        return;
+    KT::KTEngineConfig config = m_engine->engineConfig();
+    if (name == u"shortTermCount")
+        config.shortTermCount = value.toInt();
+    else if (name == u"truncateCount")
+        config.truncateCount = value.toInt();
+    m_engine->setEngineConfig(config);
+}
+
+QString UIWrapper::getPlayedItemsString() const
+{
+    return m_engine ? UIPlayedText::format(m_engine->playedValues(), baccarat()) : QString();
+}
+
+void UIWrapper::addPlayedItemsString(const QString &text, const QJSValue &callback)
+{
+    if (!m_engine)
+        return;
+    const QList<int> values = UIPlayedText::parse(text, baccarat());
+    const int count = int(values.size());
+    auto *watcher = new QFutureWatcher<void>(this);
+    // Reports progress; false or an exception from the callback stops the import.
+    const auto report = [callback](QFutureWatcher<void> *watcher, int done, int total) {
+        if (!callback.isCallable())
+            return;
+        const QJSValue answer = QJSValue(callback).call({done, total});
+        if (answer.isError() || (answer.isBool() && !answer.toBool()))
+            watcher->cancel();
+    };
+    connect(watcher, &QFutureWatcher<void>::progressValueChanged, this,
+            [watcher, report, count](int done) { report(watcher, done, count); });
+    connect(watcher, &QFutureWatcher<void>::finished, this, [watcher, callback, count] {
+        if (callback.isCallable())
+            QJSValue(callback).call({count, count});
+        watcher->deleteLater();
+    });
+    watcher->setFuture(m_engine->playValues(values));
 }

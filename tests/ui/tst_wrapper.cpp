@@ -1,0 +1,237 @@
+#include "uiengineconfig.h"
+#include "uikeypad.h"
+#include "uiplayedtext.h"
+#include "uiwrapper.h"
+
+#include "ktengine.h"
+#include "ktuserfiles.h"
+
+#include <QJSEngine>
+#include <QQmlPropertyMap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtConcurrent>
+
+namespace {
+
+QQmlPropertyMap *entry(const UIWrapper &wrapper, int id)
+{
+    return wrapper.keypad().value(QString::number(id)).value<QQmlPropertyMap *>();
+}
+
+} // namespace
+
+// The facade on a real engine with the whole roulette catalogue.
+class TestWrapper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void playBounds();
+    void notificationsCoalesce();
+    void keypadFollowsTheBet();
+    void summary();
+    void playedText_data();
+    void playedText();
+    void addPlayedText();
+    void engineConfigValues();
+    void methodConfigGroups();
+
+private:
+    void settle();
+
+    std::unique_ptr<KT::KTEngine> m_engine;
+    std::unique_ptr<UIWrapper> m_wrapper;
+    int m_userMethod = -1;
+};
+
+void TestWrapper::initTestCase()
+{
+    m_engine = std::make_unique<KT::KTEngine>();
+    m_engine->setConcurrent(true);
+    m_engine->reloadMethods();
+    m_wrapper = std::make_unique<UIWrapper>(nullptr); // finds the process's engine
+    QCOMPARE(m_wrapper->engine(), m_engine.get());
+}
+
+void TestWrapper::init()
+{
+    if (m_userMethod >= 0)
+        KT::KTUserFiles::removeMethod(*m_engine, m_userMethod);
+    m_userMethod = -1;
+    m_engine->restart(true, true).waitForFinished();
+    settle();
+}
+
+// Lets the queued refreshes run.
+void TestWrapper::settle()
+{
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+}
+
+void TestWrapper::playBounds()
+{
+    for (const int value : {-1, 37, 1000})
+        m_wrapper->play(value);
+    m_wrapper->play(0);
+    m_wrapper->play(36);
+    QTRY_COMPARE(m_engine->playedValues(), (QList<int>{0, 36}));
+    settle();
+    QCOMPARE(m_engine->playedValues(), (QList<int>{0, 36}));
+    QCOMPARE(m_wrapper->summary().played, 2);
+}
+
+void TestWrapper::notificationsCoalesce()
+{
+    QSignalSpy refreshed(m_wrapper.get(), &UIWrapper::testChanged);
+    QSignalSpy states(m_wrapper.get(), &UIWrapper::methodConfigChanged);
+    // Ten notifications from another thread before this one runs: one refresh of each kind.
+    QtConcurrent::run([this] {
+        for (int i = 0; i < 10; ++i) {
+            Q_EMIT m_engine->itemsToPlayChanged();
+            Q_EMIT m_engine->methodStatesChanged();
+        }
+    }).waitForFinished();
+    QCOMPARE(refreshed.size(), 0);
+    settle();
+    QCOMPARE(refreshed.size(), 1);
+    QCOMPARE(states.size(), 1);
+    // The next notification queues the next refresh.
+    Q_EMIT m_engine->itemsToPlayChanged();
+    settle();
+    QCOMPARE(refreshed.size(), 2);
+}
+
+void TestWrapper::keypadFollowsTheBet()
+{
+    m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Deux"), {5, 17});
+    QVERIFY(m_userMethod >= 0);
+    m_engine->setMethodActive(m_userMethod, true);
+    settle();
+    QVERIFY(entry(*m_wrapper, 5)->value(QStringLiteral("flags")).toInt() & UIKeypad::Selected);
+    QVERIFY(entry(*m_wrapper, 17)->value(QStringLiteral("bet")).toLongLong() > 0);
+    QCOMPARE(entry(*m_wrapper, 6)->value(QStringLiteral("flags")).toInt(), 0);
+    QCOMPARE(m_wrapper->summary().toPlay, 2);
+    QVERIFY(m_wrapper->summary().jeton > 0);
+
+    // Switched off: both keys go back to nothing, in one keypad change.
+    QSignalSpy keypad(m_wrapper.get(), &UIWrapper::keypadChanged);
+    m_engine->setMethodActive(m_userMethod, false);
+    settle();
+    QCOMPARE(keypad.size(), 1);
+    for (const int id : {5, 17}) {
+        QCOMPARE(entry(*m_wrapper, id)->value(QStringLiteral("flags")).toInt(), 0);
+        QCOMPARE(entry(*m_wrapper, id)->value(QStringLiteral("bet")).toLongLong(), 0);
+    }
+    QCOMPARE(m_wrapper->summary().toPlay, 0);
+    QCOMPARE(m_wrapper->summary().jeton, 0);
+}
+
+void TestWrapper::summary()
+{
+    m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Trois"), {1, 2, 3});
+    m_engine->setMethodActive(m_userMethod, true);
+    for (const int value : {7, 2, 30, 1, 12})
+        m_engine->playValue(value).waitForFinished();
+    settle();
+    const UISummary summary = m_wrapper->summary();
+    QCOMPARE(summary.played, 5);
+    QVERIFY(summary.mise > 0);
+    QVERIFY(summary.sansMise != 0);
+    QCOMPARE(summary.profit, summary.sansMise - summary.mise);
+    QCOMPARE(m_wrapper->financialProfitList().size(), m_wrapper->financialBetList().size());
+    QVERIFY(!m_wrapper->financialProfitList().isEmpty());
+}
+
+void TestWrapper::playedText_data()
+{
+    QTest::addColumn<bool>("baccarat");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<QString>("formatted");
+
+    QTest::newRow("empty") << false << "" << QList<int>{} << "";
+    QTest::newRow("mixed lines") << false << "5\n\n40\r\n12" << QList<int>{5, 12} << "5\n12\n";
+    QTest::newRow("not numbers") << false << "-1\n+3\n 4\n0x1\n36\n007\n99999999999" << QList<int>{36, 7}
+                                 << "36\n7\n";
+    QTest::newRow("baccarat") << true << "P\rB\n\nT\np\nX\nPB" << QList<int>{1, 2, 0} << "P\nB\nT\n";
+}
+
+void TestWrapper::playedText()
+{
+    QFETCH(bool, baccarat);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, results);
+    QFETCH(QString, formatted);
+    QCOMPARE(UIPlayedText::parse(text, baccarat), results);
+    QCOMPARE(UIPlayedText::format(results, baccarat), formatted);
+    QCOMPARE(UIPlayedText::parse(formatted, baccarat), results); // the round trip
+}
+
+void TestWrapper::addPlayedText()
+{
+    QJSEngine js;
+    js.globalObject().setProperty(QStringLiteral("calls"), js.newArray());
+    const QJSValue record = js.evaluate(QStringLiteral("(function (done, total) { calls.push([done, total]); return true; })"));
+    m_wrapper->addPlayedItemsString(QStringLiteral("5\n\n40\r\n12"), record);
+    QTRY_COMPARE(m_engine->playedValues(), (QList<int>{5, 12}));
+    const auto lastCall = [&js] {
+        const QJSValue calls = js.globalObject().property(QStringLiteral("calls"));
+        const int length = calls.property(QStringLiteral("length")).toInt();
+        return length == 0 ? QString() : calls.property(length - 1).toString();
+    };
+    QTRY_COMPARE(lastCall(), QStringLiteral("2,2")); // finished: (count, count)
+    QCOMPARE(m_wrapper->getPlayedItemsString(), QStringLiteral("5\n12\n"));
+
+    // A callback that answers false at its first call stops the rest.
+    m_engine->restart(true, true).waitForFinished();
+    QString many;
+    for (int i = 0; i < 3000; ++i)
+        many += QString::number(i % 37) + u'\n';
+    js.globalObject().setProperty(QStringLiteral("stops"), 0);
+    const QJSValue stop = js.evaluate(QStringLiteral("(function (done, total) { stops++; return false; })"));
+    m_wrapper->addPlayedItemsString(many, stop);
+    QTRY_VERIFY_WITH_TIMEOUT(js.globalObject().property(QStringLiteral("stops")).toInt() >= 2, 20000); // a progress, the end
+    QVERIFY(m_engine->playedValues().size() < 3000);
+
+    // So does one that throws.
+    m_engine->restart(true, true).waitForFinished();
+    js.globalObject().setProperty(QStringLiteral("ended"), false);
+    const QJSValue fail = js.evaluate(QStringLiteral(
+        "(function (done, total) { if (done < total) throw new Error('no'); ended = true; })"));
+    m_wrapper->addPlayedItemsString(many, fail);
+    QTRY_VERIFY_WITH_TIMEOUT(js.globalObject().property(QStringLiteral("ended")).toBool(), 20000);
+    QVERIFY(m_engine->playedValues().size() < 3000);
+}
+
+void TestWrapper::engineConfigValues()
+{
+    const KT::KTEngineConfig before = m_engine->engineConfig();
+    m_wrapper->setEngineConfigValue(QStringLiteral("playQuick"), true); // not a value of this call
+    m_wrapper->setEngineConfigValue(QStringLiteral("nothing"), 3);
+    QCOMPARE(m_engine->engineConfig(), before);
+    m_wrapper->setEngineConfigValue(QStringLiteral("truncateCount"), 20);
+    QCOMPARE(m_engine->engineConfig().truncateCount, 20);
+    settle();
+    QCOMPARE(m_wrapper->engineConfig()->truncateCount(), 20); // the copy follows on this thread
+    m_wrapper->setEngineConfigValue(QStringLiteral("truncateCount"), before.truncateCount);
+}
+
+void TestWrapper::methodConfigGroups()
+{
+    QVariantMap config = m_wrapper->methodConfig().toMap();
+    QVERIFY(!config.contains(QStringLiteral("allPurple"))); // no method of the player's own
+    QVERIFY(config.contains(QStringLiteral("allRed")));
+    QCOMPARE(config.value(QStringLiteral("shortTermCount")).toInt(), m_engine->engineConfig().shortTermCount);
+    QCOMPARE(config.value(QStringLiteral("profile")).toString(), QString());
+
+    m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Quatre"), {4});
+    config = m_wrapper->methodConfig().toMap();
+    QVERIFY(config.contains(QStringLiteral("allPurple")));
+}
+
+QTEST_MAIN(TestWrapper)
+#include "tst_wrapper.moc"
