@@ -51,6 +51,8 @@ class UIWrapper : public QObject
     Q_PROPERTY(QVariantMap currentMontanteDetails READ currentMontanteDetails NOTIFY currentMontanteDetailsChanged)
     Q_PROPERTY(bool baccarat READ baccarat CONSTANT)
     Q_PROPERTY(QVariant methodConfig READ methodConfig NOTIFY methodConfigChanged)
+    Q_PROPERTY(QVariantMap currentMontantes READ currentMontantes NOTIFY currentMontantesChanged)
+    Q_PROPERTY(QVariantMap montantes READ montantes NOTIFY montantesChanged)
 
 public:
     /// The instance the declarative engine hands out: one per declarative engine.
@@ -114,7 +116,55 @@ public:
     /// total) reports the progress, and false (or an exception) from it stops the rest.
     Q_INVOKABLE void addPlayedItemsString(const QString &text, const QJSValue &callback = {});
 
+    // --- methods (uiwrappermethods.cpp) ------------------------------------
+    Q_INVOKABLE void setMethodActive(int id, bool active);
+    /// Shown in the pro list (play-type bit 1) or not.
+    Q_INVOKABLE void setMethodVisible(int id, bool visible);
+    /// Shown in the split list (play-type bit 4) or not.
+    Q_INVOKABLE void setMethodSplitVisible(int id, bool visible);
+    /// Every method of a colour group (or pseudo-group) shown in the pro list or not.
+    Q_INVOKABLE void setMethodsVisible(const QString &color, bool visible);
+    /// "useNotif", "ecartNotif", "customBlockMin", "customBlockMax",
+    /// "useCustomBlock" or "nbBlockDom"; other keys change nothing.
+    Q_INVOKABLE void setMethodConfigValue(int id, const QString &key, const QVariant &value);
+    Q_INVOKABLE void setMethodsConfigValue(const QString &color, const QString &key, const QVariant &value);
+    /// The identifier of the method of that name, or -1.
+    Q_INVOKABLE int getMethodId(const QString &name) const;
+    Q_INVOKABLE QVariantList getMethodParameters(int id) const;
+    Q_INVOKABLE void setMethodParameters(int id, const QVariantList &parameters);
+    /// The method's detail entries and its state's figures, read under its lock.
+    Q_INVOKABLE QVariantMap getMethodDetails(int id) const;
+
+    // --- the player's methods ------------------------------------------------
+    Q_INVOKABLE QVariant getUserMethod(int id) const;
+    /// model: "name" and "nums" (a list of numbers); id < 0 creates one.
+    Q_INVOKABLE void upsertUserMethod(int id, const QVariant &model);
+    Q_INVOKABLE void removeUserMethod(int id);
+    Q_INVOKABLE void removeAllUserMethods();
+    Q_INVOKABLE void importUserMethods(const QString &path);
+    /// Reads the player's methods file again, in place of the methods in use.
+    Q_INVOKABLE void loadTestMethods();
+    Q_INVOKABLE void loadProfile(const QString &path);
+    Q_INVOKABLE void saveProfile(const QString &path);
+
+    // --- progressions ----------------------------------------------------------
+    /// Bet-type key ("plein", "cs", "col", "douz", "sixain", "trans") → the current one's name.
+    QVariantMap currentMontantes() const;
+    /// Bet-type key → the names of its progressions.
+    QVariantMap montantes() const;
+    /// Makes the progression of that type shown under that name the current one.
+    Q_INVOKABLE void setCurrentMontante(const QString &type, const QString &name);
+    Q_INVOKABLE QVariantList getUserMontantes() const;
+    Q_INVOKABLE QVariant getUserMontante(int id) const;
+    /// model: parameter name → value; id < 0 creates one.
+    Q_INVOKABLE void upsertUserMontante(int id, const QVariant &model);
+    Q_INVOKABLE void removeUserMontante(int id);
+    Q_INVOKABLE QVariantList getMontanteParameters(int id) const;
+    Q_INVOKABLE void setMontanteParameters(int id, const QVariantList &parameters);
+
 Q_SIGNALS:
+    void currentMontantesChanged();
+    void montantesChanged();
     void keypadChanged(const QVariantMap &keypad);
     void testChanged(int test);
     void playedItemsChanged(UIPlayedListModel *model);
@@ -137,6 +187,8 @@ private Q_SLOTS:
 
 private:
     void onItemsToPlayChangedAsync();
+    /// The methods of a colour group or pseudo-group ("all", "allEcartNotif", "allUseCustomBlock").
+    QList<int> methodsOfGroup(const QString &color) const;
     void onMethodStatesChangedAsync();
 
     QQmlEngine *m_qmlEngine = nullptr;

@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>Montantes</name>
+    <message>
+        <source>Martingale classique</source>
+        <translation>Classic martingale</translation>
+    </message>
+    <message>
+        <source>Martingale classique (commune)</source>
+        <translation>Classic martingale (shared)</translation>
+    </message>
+    <message>
+        <source>Masse égale</source>
+        <translation>Flat stake</translation>
+    </message>
+    <message>
+        <source>Montante en 7 Boules</source>
+        <translation>7-spin progression</translation>
+    </message>
+    <message>
+        <source>Montante récupération en 3 pertes</source>
+        <translation>3-loss recovery progression</translation>
+    </message>
+</context>
+<context>
     <name>PlayScreen</name>
     <message>
         <source>L&apos;écran de jeu</source>

@@ -111,6 +111,29 @@
     </message>
 </context>
 <context>
+    <name>Montantes</name>
+    <message>
+        <source>Martingale classique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Martingale classique (commune)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masse égale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montante en 7 Boules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montante récupération en 3 pertes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayScreen</name>
     <message>
         <source>L&apos;écran de jeu</source>

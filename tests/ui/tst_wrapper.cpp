@@ -4,11 +4,14 @@
 #include "uiwrapper.h"
 
 #include "ktengine.h"
+#include "ktmethod.h"
+#include "ktmethodstate.h"
 #include "ktuserfiles.h"
 
 #include <QJSEngine>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QtConcurrent>
 
@@ -38,6 +41,9 @@ private Q_SLOTS:
     void addPlayedText();
     void engineConfigValues();
     void methodConfigGroups();
+    void methodSettings();
+    void montanteNames();
+    void parametersAndDetails();
 
 private:
     void settle();
@@ -49,9 +55,11 @@ private:
 
 void TestWrapper::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true); // the language setting goes to a test folder
     m_engine = std::make_unique<KT::KTEngine>();
     m_engine->setConcurrent(true);
     m_engine->reloadMethods();
+    QVERIFY(KT::KTUserFiles::loadMontantes(*m_engine)); // the built-in ones: no player's file in test mode
     m_wrapper = std::make_unique<UIWrapper>(nullptr); // finds the process's engine
     QCOMPARE(m_wrapper->engine(), m_engine.get());
 }
@@ -231,6 +239,90 @@ void TestWrapper::methodConfigGroups()
     m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Quatre"), {4});
     config = m_wrapper->methodConfig().toMap();
     QVERIFY(config.contains(QStringLiteral("allPurple")));
+}
+
+void TestWrapper::methodSettings()
+{
+    const int red = m_wrapper->getMethodId(QStringLiteral("1 - Rouge"));
+    QVERIFY(red >= 0);
+    QCOMPARE(m_wrapper->getMethodId(QStringLiteral("no such method")), -1);
+    KT::KTMethodState *state = m_engine->stateById(red);
+    const int gap = state->ecartNotif();
+    m_wrapper->setMethodConfigValue(red, QStringLiteral("ecartnotif"), gap + 3); // keys are exact
+    m_wrapper->setMethodConfigValue(red, QStringLiteral("nothing"), true);
+    QCOMPARE(state->ecartNotif(), gap);
+    m_wrapper->setMethodConfigValue(red, QStringLiteral("ecartNotif"), gap + 3);
+    m_wrapper->setMethodConfigValue(red, QStringLiteral("useCustomBlock"), true);
+    QCOMPARE(state->ecartNotif(), gap + 3);
+    QVERIFY(state->useCustomBlock());
+
+    // A colour group: only its own methods.
+    m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Cinq"), {5});
+    m_wrapper->setMethodsConfigValue(QStringLiteral("purple"), QStringLiteral("nbBlockDom"), 4);
+    QCOMPARE(m_engine->stateById(m_userMethod)->nbBlockDom(), 4);
+    QVERIFY(state->nbBlockDom() != 4 || state->method()->subType() == KT::KTMethodSubType::purpleperso4);
+    m_wrapper->setMethodsVisible(QStringLiteral("purple"), false);
+    QCOMPARE(m_wrapper->methodConfig().toMap().value(QStringLiteral("allPurple")).toBool(), false);
+    m_wrapper->setMethodsVisible(QStringLiteral("purple"), true);
+    QCOMPARE(m_wrapper->methodConfig().toMap().value(QStringLiteral("allPurple")).toBool(), true);
+
+    m_wrapper->setMethodConfigValue(red, QStringLiteral("ecartNotif"), gap);
+    m_wrapper->setMethodConfigValue(red, QStringLiteral("useCustomBlock"), false);
+}
+
+void TestWrapper::montanteNames()
+{
+    m_wrapper->setLanguage(QStringLiteral("en"));
+    QCOMPARE(m_wrapper->currentMontantes().value(QStringLiteral("plein")).toString(), QStringLiteral("Classic martingale"));
+    QVERIFY(m_wrapper->montantes().value(QStringLiteral("cs")).toStringList().contains(QStringLiteral("Flat stake")));
+
+    QSignalSpy changed(m_wrapper.get(), &UIWrapper::currentMontantesChanged);
+    m_wrapper->setCurrentMontante(QStringLiteral("plein"), QStringLiteral("Masse égale")); // the stored name
+    m_wrapper->setCurrentMontante(QStringLiteral("nothing"), QStringLiteral("Flat stake"));
+    QCOMPARE(changed.size(), 0);
+    m_wrapper->setCurrentMontante(QStringLiteral("plein"), QStringLiteral("Flat stake")); // the shown name
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m_wrapper->currentMontantes().value(QStringLiteral("plein")).toString(), QStringLiteral("Flat stake"));
+
+    m_wrapper->setLanguage(QStringLiteral("fr"));
+    QCOMPARE(m_wrapper->currentMontantes().value(QStringLiteral("plein")).toString(), QStringLiteral("Masse égale"));
+    m_wrapper->setCurrentMontante(QStringLiteral("plein"), QStringLiteral("Martingale classique"));
+    QCOMPARE(m_wrapper->currentMontantes().value(QStringLiteral("plein")).toString(), QStringLiteral("Martingale classique"));
+}
+
+void TestWrapper::parametersAndDetails()
+{
+    // The player's progressions, as the screens edit them.
+    const QVariantList users = m_wrapper->getUserMontantes();
+    QVERIFY(!users.isEmpty());
+    const int montante = users.constFirst().toMap().value(QStringLiteral("montanteId")).toInt();
+    const QVariantList parameters = m_wrapper->getMontanteParameters(montante);
+    QVERIFY(!parameters.isEmpty());
+    for (const QVariant &parameter : parameters) {
+        const QVariantMap map = parameter.toMap();
+        const QString type = map.value(QStringLiteral("type")).toString();
+        QVERIFY2(QStringList({"int", "double", "bool", "string"}).contains(type), qPrintable(type));
+        QCOMPARE(map.contains(QStringLiteral("precision")), type == u"int" || type == u"double");
+    }
+    QCOMPARE(m_wrapper->getUserMontante(montante).toMap().value(QStringLiteral("montanteId")).toInt(), montante);
+
+    // The player's methods.
+    m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Six"), {6});
+    m_wrapper->upsertUserMethod(m_userMethod, QVariantMap{{QStringLiteral("name"), QStringLiteral("Sept")},
+                                                          {QStringLiteral("nums"), QVariantList{7, 8}}});
+    const QVariantMap method = m_wrapper->getUserMethod(m_userMethod).toMap();
+    QCOMPARE(method.value(QStringLiteral("name")).toString(), QStringLiteral("Sept"));
+    QCOMPARE(method.value(QStringLiteral("nums")).toList(), (QVariantList{7, 8}));
+    QVERIFY(!m_wrapper->getUserMethod(m_wrapper->getMethodId(QStringLiteral("1 - Rouge"))).isValid());
+
+    // Details of a method after a few spins: its gaps and wins.
+    const int red = m_wrapper->getMethodId(QStringLiteral("1 - Rouge"));
+    m_engine->playValues({1, 2, 4, 3}).waitForFinished(); // red, black, black, red
+    const QVariantMap details = m_wrapper->getMethodDetails(red);
+    for (const char *key : {"active", "ecart", "ecartMax", "ecartMoyen", "lastEcart", "nbWins"})
+        QVERIFY2(details.contains(QString::fromLatin1(key)), key);
+    QVERIFY(details.value(QStringLiteral("nbWins")).toInt() >= 1);
+    QVERIFY(m_wrapper->getMethodDetails(-5).isEmpty());
 }
 
 QTEST_MAIN(TestWrapper)

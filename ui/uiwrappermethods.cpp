@@ -1,0 +1,464 @@
+// UIWrapper's commands and queries on the methods, the player's methods and
+// the progressions.
+#include "uiwrapper.h"
+
+#include "ktengine.h"
+#include "ktmethod.h"
+#include "ktmethodinterfaces.h"
+#include "ktmethodstate.h"
+#include "ktmontante.h"
+#include "ktmontanteregistry.h"
+#include "ktprofile.h"
+#include "ktuserfiles.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+using KT::KTMethodParameter;
+using KT::KTMethodType;
+
+namespace {
+
+// The bet types the screens name, with their engine type.
+struct BetType {
+    const char *key;
+    KTMethodType type;
+};
+constexpr BetType betTypes[] = {
+    {"plein", KTMethodType::plein}, {"cs", KTMethodType::cs},         {"col", KTMethodType::col},
+    {"sixain", KTMethodType::sixain}, {"douz", KTMethodType::douz}, {"trans", KTMethodType::trans},
+};
+
+std::optional<KTMethodType> betType(const QString &key)
+{
+    for (const BetType &type : betTypes) {
+        if (key == QLatin1String(type.key))
+            return type.type;
+    }
+    return std::nullopt;
+}
+
+// The colour groups by name, as KTMethodSubType values.
+int subTypeOfColour(const QString &color)
+{
+    static const QHash<QString, int> groups = {
+        {QStringLiteral("white"), 0},      {QStringLiteral("green"), 1}, {QStringLiteral("aqua"), 2},
+        {QStringLiteral("yellow"), 3},     {QStringLiteral("purple"), 4}, {QStringLiteral("orange"), 5},
+        {QStringLiteral("blue"), 6},       {QStringLiteral("darkOrange"), 7}, {QStringLiteral("hotPink"), 8},
+        {QStringLiteral("pink"), 9},       {QStringLiteral("lightGreen"), 10}, {QStringLiteral("red"), 11},
+    };
+    return groups.value(color, -1);
+}
+
+// The built-in progressions' names, for the translation tools (context "Montantes").
+[[maybe_unused]] constexpr const char *builtInMontanteNames[] = {
+    QT_TRANSLATE_NOOP("Montantes", "Martingale classique"),
+    QT_TRANSLATE_NOOP("Montantes", "Martingale classique (commune)"),
+    QT_TRANSLATE_NOOP("Montantes", "Masse égale"),
+    QT_TRANSLATE_NOOP("Montantes", "Montante en 7 Boules"),
+    QT_TRANSLATE_NOOP("Montantes", "Montante récupération en 3 pertes"),
+};
+
+/// The name a progression is shown under: a built-in one's translated name.
+QString displayName(const KT::KTMontante &montante)
+{
+    if (montante.isUserDefined())
+        return montante.name();
+    return QCoreApplication::translate("Montantes", montante.name().toUtf8().constData());
+}
+
+QVariant toVariant(const KTMethodParameter::Value &value)
+{
+    return std::visit(
+        [](const auto &held) -> QVariant {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>)
+                return {};
+            else
+                return QVariant::fromValue(held);
+        },
+        value);
+}
+
+/// A value from the screens as a parameter value: integers of every width to
+/// int; anything but bool, numbers and text counts as true.
+KTMethodParameter::Value toParameterValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toInt();
+    case QMetaType::Double:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
+    default:
+        return true;
+    }
+}
+
+/// One parameter as the screens edit it: name, type, value, bounds of the same
+/// type as the value, precision.
+QVariantMap descriptor(const KTMethodParameter &parameter)
+{
+    static const char *const typeNames[] = {"", "bool", "int", "double", "string"};
+    QVariantMap map{{QStringLiteral("name"), parameter.name},
+                    {QStringLiteral("type"), QString::fromLatin1(typeNames[parameter.value.index()])},
+                    {QStringLiteral("value"), toVariant(parameter.value)}};
+    if (std::holds_alternative<int>(parameter.value) || std::holds_alternative<double>(parameter.value)) {
+        if (parameter.minimum.index() == parameter.value.index())
+            map.insert(QStringLiteral("minimum"), toVariant(parameter.minimum));
+        if (parameter.maximum.index() == parameter.value.index())
+            map.insert(QStringLiteral("maximum"), toVariant(parameter.maximum));
+        map.insert(QStringLiteral("precision"), parameter.precision);
+    }
+    return map;
+}
+
+QList<KTMethodParameter> parametersFrom(const QVariantList &list)
+{
+    QList<KTMethodParameter> parameters;
+    for (const QVariant &element : list) {
+        const QVariantMap map = element.toMap();
+        KTMethodParameter parameter;
+        parameter.name = map.value(QStringLiteral("name")).toString();
+        parameter.value = toParameterValue(map.value(QStringLiteral("value")));
+        parameters << parameter;
+    }
+    return parameters;
+}
+
+QVariantList descriptors(const QList<KTMethodParameter> &parameters)
+{
+    QVariantList list;
+    for (const KTMethodParameter &parameter : parameters)
+        list << descriptor(parameter);
+    return list;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Methods
+
+QList<int> UIWrapper::methodsOfGroup(const QString &color) const
+{
+    QList<int> ids;
+    if (!m_engine)
+        return ids;
+    const int wanted = subTypeOfColour(color);
+    m_engine->forEachState([&](KT::KTMethodState &state) {
+        QMutexLocker lock(&state.method()->mutex());
+        const int subType = int(state.method()->subType());
+        const bool member = color == u"all"                 ? subType >= 0 && subType <= 11
+                            : color == u"allEcartNotif"     ? state.useNotif()
+                            : color == u"allUseCustomBlock" ? state.useCustomBlock()
+                                                            : subType == wanted && wanted >= 0;
+        if (member)
+            ids << state.method()->methodId();
+    });
+    return ids;
+}
+
+void UIWrapper::setMethodActive(int id, bool active)
+{
+    if (m_engine)
+        m_engine->setMethodActive(id, active);
+}
+
+void UIWrapper::setMethodVisible(int id, bool visible)
+{
+    if (m_engine)
+        m_engine->setMethodVisibility(id, 1, visible);
+}
+
+void UIWrapper::setMethodSplitVisible(int id, bool visible)
+{
+    if (m_engine)
+        m_engine->setMethodVisibility(id, 4, visible);
+}
+
+void UIWrapper::setMethodsVisible(const QString &color, bool visible)
+{
+    for (const int id : methodsOfGroup(color))
+        setMethodVisible(id, visible);
+    // The screen that asked reads the new configuration at once.
+    onMethodStatesChanged();
+}
+
+void UIWrapper::setMethodConfigValue(int id, const QString &key, const QVariant &value)
+{
+    if (!m_engine)
+        return;
+    if (key == u"useNotif")
+        m_engine->setUseNotif(id, value.toBool());
+    else if (key == u"ecartNotif")
+        m_engine->setEcartNotif(id, value.toInt());
+    else if (key == u"customBlockMin")
+        m_engine->setCustomBlockMin(id, value.toInt());
+    else if (key == u"customBlockMax")
+        m_engine->setCustomBlockMax(id, value.toInt());
+    else if (key == u"useCustomBlock")
+        m_engine->setUseCustomBlock(id, value.toBool());
+    else if (key == u"nbBlockDom")
+        m_engine->setNbBlockDom(id, value.toInt());
+}
+
+void UIWrapper::setMethodsConfigValue(const QString &color, const QString &key, const QVariant &value)
+{
+    for (const int id : methodsOfGroup(color))
+        setMethodConfigValue(id, key, value);
+}
+
+int UIWrapper::getMethodId(const QString &name) const
+{
+    int found = -1;
+    if (m_engine) {
+        m_engine->forEachState([&](KT::KTMethodState &state) {
+            if (found < 0 && state.method()->name() == name)
+                found = state.method()->methodId();
+        });
+    }
+    return found;
+}
+
+QVariantList UIWrapper::getMethodParameters(int id) const
+{
+    KT::KTMethodState *state = m_engine ? m_engine->stateById(id) : nullptr;
+    if (!state)
+        return {};
+    QMutexLocker lock(&state->method()->mutex());
+    const auto *parameters = dynamic_cast<const KT::KTMethodParameterInterface *>(state->method());
+    return parameters ? descriptors(parameters->parameters()) : QVariantList();
+}
+
+void UIWrapper::setMethodParameters(int id, const QVariantList &parameters)
+{
+    if (m_engine)
+        m_engine->setMethodParameters(id, parametersFrom(parameters));
+}
+
+QVariantMap UIWrapper::getMethodDetails(int id) const
+{
+    QVariantMap details;
+    KT::KTMethodState *state = m_engine ? m_engine->stateById(id) : nullptr;
+    if (!state)
+        return details;
+    QMutexLocker lock(&state->method()->mutex());
+    if (const auto *method = dynamic_cast<const KT::KTMethodDetailsInterface *>(state->method())) {
+        for (const KTMethodParameter &entry : method->details())
+            details.insert(entry.name, toVariant(entry.value));
+    }
+    // The gap closed by the newest win.
+    int lastEcart = 0;
+    const auto &history = state->history();
+    for (qsizetype i = history.size() - 1; i >= 0; --i) {
+        if (history.wonAt(i)) {
+            lastEcart = history.ecartAt(i);
+            break;
+        }
+    }
+    details.insert(QStringLiteral("active"), state->active());
+    details.insert(QStringLiteral("ecart"), state->currentEcart());
+    details.insert(QStringLiteral("ecartMax"), state->largestEcart());
+    details.insert(QStringLiteral("ecartMoyen"), state->ecartMoyen());
+    details.insert(QStringLiteral("lastEcart"), lastEcart);
+    details.insert(QStringLiteral("nbWins"), state->wins());
+    return details;
+}
+
+// ---------------------------------------------------------------------------
+// The player's methods
+
+QVariant UIWrapper::getUserMethod(int id) const
+{
+    KT::KTMethodState *state = m_engine ? m_engine->stateById(id) : nullptr;
+    if (!state)
+        return {};
+    QMutexLocker lock(&state->method()->mutex());
+    if (!state->method()->isUserMethod())
+        return {};
+    QVariantList numbers;
+    for (const int n : state->method()->numbers())
+        numbers << n;
+    return QVariantMap{{QStringLiteral("name"), state->method()->name()}, {QStringLiteral("nums"), numbers}};
+}
+
+void UIWrapper::upsertUserMethod(int id, const QVariant &model)
+{
+    if (!m_engine)
+        return;
+    const QVariantMap map = model.toMap();
+    QList<int> numbers;
+    for (const QVariant &n : map.value(QStringLiteral("nums")).toList())
+        numbers << n.toInt();
+    QString error;
+    if (KT::KTUserFiles::upsertMethod(*m_engine, id, map.value(QStringLiteral("name")).toString(), numbers, &error) < 0)
+        qWarning().noquote() << QStringLiteral("Method not saved: %1").arg(error);
+}
+
+void UIWrapper::removeUserMethod(int id)
+{
+    if (m_engine)
+        KT::KTUserFiles::removeMethod(*m_engine, id);
+}
+
+void UIWrapper::removeAllUserMethods()
+{
+    if (!m_engine)
+        return;
+    KT::KTUserFiles::removeAllMethods(*m_engine);
+    m_engine->refresh(KT::KTEngine::MethodStates);
+}
+
+void UIWrapper::importUserMethods(const QString &path)
+{
+    if (m_engine)
+        KT::KTUserFiles::loadMethods(*m_engine, path, false, true);
+}
+
+void UIWrapper::loadTestMethods()
+{
+    if (m_engine)
+        KT::KTUserFiles::loadMethods(*m_engine, {}, true, true);
+}
+
+void UIWrapper::loadProfile(const QString &path)
+{
+    QString error;
+    if (m_engine && !KT::KTProfile::load(*m_engine, path, &error))
+        qWarning().noquote() << error;
+}
+
+void UIWrapper::saveProfile(const QString &path)
+{
+    QString error;
+    if (m_engine && !KT::KTProfile::save(*m_engine, path, &error))
+        qWarning().noquote() << error;
+}
+
+// ---------------------------------------------------------------------------
+// Progressions
+
+QVariantMap UIWrapper::currentMontantes() const
+{
+    QVariantMap names;
+    if (!m_engine)
+        return names;
+    m_engine->readMontantes([&names](const KT::KTMontanteRegistry &montantes) {
+        for (const BetType &type : betTypes) {
+            const KT::KTMontante *current = montantes.current(type.type);
+            names.insert(QString::fromLatin1(type.key), current ? displayName(*current) : QString());
+        }
+    });
+    return names;
+}
+
+QVariantMap UIWrapper::montantes() const
+{
+    QVariantMap names;
+    if (!m_engine)
+        return names;
+    m_engine->readMontantes([&names](const KT::KTMontanteRegistry &montantes) {
+        for (const BetType &type : betTypes) {
+            QStringList list;
+            for (const auto &montante : montantes.montantes(type.type))
+                list << displayName(*montante);
+            names.insert(QString::fromLatin1(type.key), list);
+        }
+    });
+    return names;
+}
+
+void UIWrapper::setCurrentMontante(const QString &type, const QString &name)
+{
+    const std::optional<KTMethodType> betTypeValue = betType(type);
+    if (!m_engine || !betTypeValue)
+        return;
+    const bool changed = m_engine->changeMontantes([&](KT::KTMontanteRegistry &montantes) {
+        bool found = false;
+        for (const auto &montante : montantes.montantes(*betTypeValue)) {
+            if (displayName(*montante) == name)
+                found = montantes.selectById(*betTypeValue, montante->montanteId()) || found;
+        }
+        return found;
+    });
+    if (changed)
+        Q_EMIT currentMontantesChanged();
+}
+
+QVariantList UIWrapper::getUserMontantes() const
+{
+    QVariantList list;
+    if (!m_engine)
+        return list;
+    m_engine->readMontantes([&list](const KT::KTMontanteRegistry &montantes) {
+        for (const auto &montante : montantes.montantes(KTMethodType::plein)) {
+            if (montante->isUserDefined())
+                list << QVariantMap{{QStringLiteral("name"), montante->name()},
+                                    {QStringLiteral("montanteId"), montante->montanteId()}};
+        }
+    });
+    return list;
+}
+
+QVariant UIWrapper::getUserMontante(int id) const
+{
+    QVariantMap values;
+    if (!m_engine)
+        return values;
+    m_engine->readMontantes([&](const KT::KTMontanteRegistry &montantes) {
+        for (const KTMethodParameter &parameter : montantes.parameters(id))
+            values.insert(parameter.name, toVariant(parameter.value));
+    });
+    values.insert(QStringLiteral("montanteId"), id);
+    return values;
+}
+
+void UIWrapper::upsertUserMontante(int id, const QVariant &model)
+{
+    if (!m_engine)
+        return;
+    QList<KTMethodParameter> parameters;
+    const QVariantMap map = model.toMap(); // in key order
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        KTMethodParameter parameter;
+        parameter.name = it.key();
+        parameter.value = toParameterValue(it.value());
+        parameters << parameter;
+    }
+    m_engine->changeMontantes([&](KT::KTMontanteRegistry &montantes) {
+        return montantes.upsertUserMontante(id, parameters) >= 0;
+    });
+    Q_EMIT montantesChanged();
+}
+
+void UIWrapper::removeUserMontante(int id)
+{
+    if (!m_engine)
+        return;
+    m_engine->changeMontantes([id](KT::KTMontanteRegistry &montantes) { return montantes.removeUserMontante(id); });
+    Q_EMIT montantesChanged();
+}
+
+QVariantList UIWrapper::getMontanteParameters(int id) const
+{
+    QVariantList list;
+    if (m_engine)
+        m_engine->readMontantes([&](const KT::KTMontanteRegistry &montantes) { list = descriptors(montantes.parameters(id)); });
+    return list;
+}
+
+void UIWrapper::setMontanteParameters(int id, const QVariantList &parameters)
+{
+    if (!m_engine)
+        return;
+    const QList<KTMethodParameter> converted = parametersFrom(parameters);
+    m_engine->changeMontantes([&](KT::KTMontanteRegistry &montantes) {
+        return montantes.upsertUserMontante(id, converted) >= 0;
+    });
+    Q_EMIT montantesChanged();
+}
