@@ -11,8 +11,6 @@
 #include "ktengine.h"
 #include "ktmethod.h"
 #include "ktmethodstate.h"
-#include "ktmontante.h"
-#include "ktmontanteregistry.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -242,32 +240,6 @@ QVariantList UIWrapper::methodColors() const
     for (const QColor &colour : ::methodColors())
         colours << colour;
     return colours;
-}
-
-QVariantMap UIWrapper::currentMontanteDetails() const
-{
-    QVariantMap details;
-    if (!m_engine)
-        return details;
-    m_engine->readMontantes([&details](const KT::KTMontanteRegistry &montantes) {
-        const KT::KTMontante *current = montantes.current(KT::KTMethodType::plein);
-        if (!current)
-            return;
-        details.insert(QStringLiteral("name"), current->name());
-        for (const KT::KTMethodParameter &entry : current->state()) {
-            if (!entry.hasValue())
-                continue;
-            details.insert(entry.name, std::visit(
-                                           [](const auto &value) -> QVariant {
-                                               if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
-                                                   return {};
-                                               else
-                                                   return QVariant::fromValue(value);
-                                           },
-                                           entry.value));
-        }
-    });
-    return details;
 }
 
 QVariant UIWrapper::methodConfig() const

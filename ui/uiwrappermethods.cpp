@@ -373,6 +373,24 @@ QVariantMap UIWrapper::montantes() const
     return names;
 }
 
+QVariantMap UIWrapper::currentMontanteDetails() const
+{
+    QVariantMap details;
+    if (!m_engine)
+        return details;
+    m_engine->readMontantes([&details](const KT::KTMontanteRegistry &montantes) {
+        const KT::KTMontante *current = montantes.current(KTMethodType::plein);
+        if (!current)
+            return;
+        details.insert(QStringLiteral("name"), current->name());
+        for (const KTMethodParameter &entry : current->state()) {
+            if (entry.hasValue())
+                details.insert(entry.name, toVariant(entry.value));
+        }
+    });
+    return details;
+}
+
 void UIWrapper::setCurrentMontante(const QString &type, const QString &name)
 {
     const std::optional<KTMethodType> betTypeValue = betType(type);

@@ -2,11 +2,13 @@
 #include "uinavigator.h"
 #include "uishell.h"
 #include "uiroutes.h"
+#include "uiwrapper.h"
 
 #include "ktengine.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSettings>
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void savedPosition_data();
     void savedPosition();
     void pageHeader();
+    void screensReadTheModels();
     void missingIconsStopBeforeTheWindow();
 
 private:
@@ -194,6 +197,50 @@ void TestStartup::pageHeader()
     QTest::mouseRelease(window, Qt::LeftButton, {}, grip);
     QTest::qWait(50);
     QCOMPARE(window->position(), start + QPoint(30, 20));
+}
+
+// What the screens will bind to, read from the declarative side.
+void TestStartup::screensReadTheModels()
+{
+    UIShell shell;
+    QCOMPARE(shell.start(), 0);
+    QQmlComponent component(shell.qmlEngine());
+    component.setData(R"(
+        import QtQml
+        import RUDaderovaModel
+        QtObject {
+            property int played: UIWrapper.summary.played
+            property int flags: UIWrapper.keypad["5"].flags
+            property string colour: UIWrapper.keypad["5"].colorName
+            property var chip: UIWrapper.financial.csConfig.jeton
+            property bool pro: UIWrapper.engineConfig.playPro
+            property int notification: UIWrapper.notifications.lastNotification.type
+            property int rows: UIWrapper.playedItems.rowCount()
+            property string method: UIWrapper.methodColors[4]
+            property int tie: KT.B_TIE
+            function raiseChip() {
+                var config = UIWrapper.financial.csConfig
+                config.jetonOrigine = 30
+                UIWrapper.financial.csConfig = config
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> screen(component.create());
+    QVERIFY2(screen, qPrintable(component.errorString()));
+    QCOMPARE(screen->property("played").toInt(), 0);
+    QCOMPARE(screen->property("flags").toInt(), 0);
+    QCOMPARE(screen->property("colour").toString(), QStringLiteral("red"));
+    QVERIFY(screen->property("chip").toLongLong() > 0);
+    QVERIFY(screen->property("pro").toBool());
+    QCOMPARE(screen->property("notification").toInt(), 0);
+    QCOMPARE(screen->property("rows").toInt(), 0);
+    QCOMPARE(QColor(screen->property("method").toString()), QColor(0xFA, 0x8E, 0x03));
+    QCOMPARE(screen->property("tie").toInt(), 4000);
+    QMetaObject::invokeMethod(screen.get(), "raiseChip");
+    QCOMPARE(shell.engine()->financial().csConfig.jeton, qint64(30)); // a new chip to return to is the chip played
+
+    shell.wrapper()->play(17);
+    QTRY_COMPARE(screen->property("played").toInt(), 1);
 }
 
 void TestStartup::missingIconsStopBeforeTheWindow()
