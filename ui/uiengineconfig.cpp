@@ -1,17 +1,15 @@
 #include "uiengineconfig.h"
 
+#include "uimirror.h"
+
 #include "ktengine.h"
 
 namespace {
 
 using KT::KTEngineConfig;
 using Signal = void (UIEngineConfig::*)();
-
 template <typename T>
-struct Field {
-    T KTEngineConfig::*member;
-    Signal changed;
-};
+using Field = UIMirroredField<UIEngineConfig, KTEngineConfig, T>;
 
 // Every stored field and its change signal, in the order refresh() signals them.
 constexpr Field<int> countFields[] = {
@@ -52,31 +50,6 @@ void UIEngineConfig::apply()
         m_engine->setEngineConfig(m_config);
 }
 
-// The counts and the play modes signal their change through refresh().
-void UIEngineConfig::setShortTermCount(int value)
-{
-    m_config.shortTermCount = value;
-    apply();
-}
-
-void UIEngineConfig::setTruncateCount(int value)
-{
-    m_config.truncateCount = value;
-    apply();
-}
-
-void UIEngineConfig::setPlayInBlock(bool value)
-{
-    m_config.playInBlock = value;
-    apply();
-}
-
-void UIEngineConfig::setPlayInBlockDom(bool value)
-{
-    m_config.playInBlockDom = value;
-    apply();
-}
-
 void UIEngineConfig::setPlayQuick(bool value)
 {
     m_config.setPlayQuick(value);
@@ -99,10 +72,8 @@ void UIEngineConfig::writeSwitch(bool KTEngineConfig::*field, bool value)
 {
     m_config.*field = value;
     apply();
-    for (const Field<bool> &entry : switchFields) {
-        if (entry.member == field)
-            Q_EMIT(this->*entry.changed)();
-    }
+    if (const Signal changed = changeSignalOf(switchFields, field))
+        Q_EMIT(this->*changed)();
 }
 
 void UIEngineConfig::refresh()
@@ -112,18 +83,8 @@ void UIEngineConfig::refresh()
     const KTEngineConfig engine = m_engine->engineConfig();
     const bool wasPro = m_config.playPro();
     QList<Signal> changed;
-    for (const Field<int> &field : countFields) {
-        if (m_config.*field.member != engine.*field.member) {
-            m_config.*field.member = engine.*field.member;
-            changed << field.changed;
-        }
-    }
-    for (const Field<bool> &field : switchFields) {
-        if (m_config.*field.member != engine.*field.member) {
-            m_config.*field.member = engine.*field.member;
-            changed << field.changed;
-        }
-    }
+    takeChangedFields(m_config, engine, countFields, changed);
+    takeChangedFields(m_config, engine, switchFields, changed);
     if (m_config.playPro() != wasPro)
         changed << &UIEngineConfig::playProChanged;
     // Signalled once the copy is whole again, so that a reader sees all of it.

@@ -46,13 +46,13 @@ public:
     const KT::KTEngineConfig &config() const { return m_config; }
 
     int shortTermCount() const { return m_config.shortTermCount; }
-    void setShortTermCount(int value);
+    void setShortTermCount(int value) { writeQuietly(&KT::KTEngineConfig::shortTermCount, value); }
     int truncateCount() const { return m_config.truncateCount; }
-    void setTruncateCount(int value);
+    void setTruncateCount(int value) { writeQuietly(&KT::KTEngineConfig::truncateCount, value); }
     bool playInBlock() const { return m_config.playInBlock; }
-    void setPlayInBlock(bool value);
+    void setPlayInBlock(bool value) { writeQuietly(&KT::KTEngineConfig::playInBlock, value); }
     bool playInBlockDom() const { return m_config.playInBlockDom; }
-    void setPlayInBlockDom(bool value);
+    void setPlayInBlockDom(bool value) { writeQuietly(&KT::KTEngineConfig::playInBlockDom, value); }
     bool playQuick() const { return m_config.playQuick; }
     void setPlayQuick(bool value);
     bool playSplit() const { return m_config.playSplit; }
@@ -108,6 +108,13 @@ Q_SIGNALS:
     void signalScoresChanged();
 
 private:
+    // The counts and the play-in-block switches signal their change through refresh().
+    template <typename T>
+    void writeQuietly(T KT::KTEngineConfig::*field, T value)
+    {
+        m_config.*field = value;
+        apply();
+    }
     void writeSwitch(bool KT::KTEngineConfig::*field, bool value);
     void apply();
 

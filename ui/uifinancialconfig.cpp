@@ -1,5 +1,7 @@
 #include "uifinancialconfig.h"
 
+#include "uimirror.h"
+
 #include "ktengine.h"
 
 namespace {
@@ -8,12 +10,8 @@ using KT::KTFinancial;
 using KT::KTMethodeTypeConfig;
 using KT::KTMoney;
 using Signal = void (UIFinancialConfig::*)();
-
 template <typename T>
-struct Field {
-    T KTFinancial::*member;
-    Signal changed;
-};
+using Field = UIMirroredField<UIFinancialConfig, KTFinancial, T>;
 
 // In the order refresh() signals them.
 constexpr Field<KTMoney> amountFields[] = {
@@ -52,25 +50,6 @@ void UIFinancialConfig::apply()
         m_engine->setFinancial(*this);
 }
 
-// The bankroll's signals come from the next refresh(), once the engine has taken the value.
-void UIFinancialConfig::setCapitalOrigine(qint64 value)
-{
-    KTFinancial::capitalOrigine = value;
-    apply();
-}
-
-void UIFinancialConfig::setStopLoss(qint64 value)
-{
-    KTFinancial::stopLoss = value;
-    apply();
-}
-
-void UIFinancialConfig::setTakeProfit(qint64 value)
-{
-    KTFinancial::takeProfit = value;
-    apply();
-}
-
 void UIFinancialConfig::writeType(KTMethodeTypeConfig KTFinancial::*field, const KTMethodeTypeConfig &value)
 {
     KTMethodeTypeConfig &stored = this->*field;
@@ -81,10 +60,8 @@ void UIFinancialConfig::writeType(KTMethodeTypeConfig KTFinancial::*field, const
     if (next.jetonOrigine != stored.jetonOrigine)
         next.jeton = next.jetonOrigine;
     stored = next;
-    for (const Field<KTMethodeTypeConfig> &entry : typeFields) {
-        if (entry.member == field)
-            Q_EMIT(this->*entry.changed)();
-    }
+    if (const Signal changed = changeSignalOf(typeFields, field))
+        Q_EMIT(this->*changed)();
     apply();
 }
 
@@ -94,18 +71,9 @@ void UIFinancialConfig::refresh()
         return;
     const KTFinancial engine = m_engine->financial();
     QList<Signal> changed;
-    for (const Field<KTMoney> &field : amountFields) {
-        if (this->*field.member != engine.*field.member) {
-            this->*field.member = engine.*field.member;
-            changed << field.changed;
-        }
-    }
-    for (const Field<KTMethodeTypeConfig> &field : typeFields) {
-        if (!(this->*field.member == engine.*field.member)) {
-            this->*field.member = engine.*field.member;
-            changed << field.changed;
-        }
-    }
+    KTFinancial &copy = *this;
+    takeChangedFields(copy, engine, amountFields, changed);
+    takeChangedFields(copy, engine, typeFields, changed);
     for (const Signal signal : std::as_const(changed))
         Q_EMIT(this->*signal)();
 }

@@ -50,12 +50,12 @@ public:
     explicit UIFinancialConfig(KT::KTEngine *engine = nullptr, QObject *parent = nullptr);
 
     qint64 capitalOrigine() const { return KTFinancial::capitalOrigine; }
-    void setCapitalOrigine(qint64 value);
+    void setCapitalOrigine(qint64 value) { writeQuietly(&KTFinancial::capitalOrigine, value); }
     qint64 capital() const { return KTFinancial::capital; }
     qint64 stopLoss() const { return KTFinancial::stopLoss; }
-    void setStopLoss(qint64 value);
+    void setStopLoss(qint64 value) { writeQuietly(&KTFinancial::stopLoss, value); }
     qint64 takeProfit() const { return KTFinancial::takeProfit; }
-    void setTakeProfit(qint64 value);
+    void setTakeProfit(qint64 value) { writeQuietly(&KTFinancial::takeProfit, value); }
     qint64 mise() const { return KTFinancial::mise; }
     qint64 capitalMax() const { return KTFinancial::capitalMax; }
     qint64 capitalMin() const { return KTFinancial::capitalMin; }
@@ -96,6 +96,12 @@ Q_SIGNALS:
     void persoConfigChanged();
 
 private:
+    // The bankroll signals its change through refresh(), once the engine has taken the value.
+    void writeQuietly(KT::KTMoney KTFinancial::*field, qint64 value)
+    {
+        this->*field = value;
+        apply();
+    }
     void writeType(KT::KTMethodeTypeConfig KTFinancial::*field, const KT::KTMethodeTypeConfig &value);
     void apply();
 

@@ -11,8 +11,7 @@ class UIWrapper;
 
 namespace KT {
 class KTEngine;
-enum class KTGameType;
-} // namespace KT
+}
 
 /// What the command line chose.
 struct UIShellOptions {

@@ -32,6 +32,19 @@ QVariantList toVariantList(const QList<KT::KTMoney> &values)
     return list;
 }
 
+QVariantMap statsMap(const KT::KTFinancialStats &stats)
+{
+    return {
+        {QStringLiteral("betLossCount"), stats.betLossCount},
+        {QStringLiteral("betWinCount"), stats.betWinCount},
+        {QStringLiteral("betTotal"), QVariant::fromValue(stats.betTotal)},
+        {QStringLiteral("betMax"), QVariant::fromValue(stats.betMax)},
+        {QStringLiteral("profitMax"), QVariant::fromValue(stats.profitMax)},
+        {QStringLiteral("profitMin"), QVariant::fromValue(stats.profitMin)},
+        {QStringLiteral("profit"), QVariant::fromValue(stats.profit)},
+    };
+}
+
 // The colour groups of the methods (their KTMethodSubType) as methodConfig names them.
 struct ColourGroup {
     const char *key;
@@ -175,10 +188,11 @@ void UIWrapper::onPlayedItemsChanged()
     m_summary.profit = gain - m_summary.mise;
     m_summary.suspended = m_engine->suspended();
 
+    const KT::KTFinancialStats stats = m_engine->financialStats(); // one copy for the three signals
     Q_EMIT summaryChanged(QVariant::fromValue(m_summary));
-    Q_EMIT financialStatsChanged(financialStats());
-    Q_EMIT financialBetListChanged(financialBetList());
-    Q_EMIT financialProfitListChanged(financialProfitList());
+    Q_EMIT financialStatsChanged(statsMap(stats));
+    Q_EMIT financialBetListChanged(toVariantList(stats.betHistory));
+    Q_EMIT financialProfitListChanged(toVariantList(stats.profitHistory));
     Q_EMIT currentMontanteDetailsChanged();
 }
 
@@ -210,18 +224,7 @@ void UIWrapper::setPlayedItems(UIPlayedListModel *model)
 
 QVariant UIWrapper::financialStats() const
 {
-    if (!m_engine)
-        return QVariantMap();
-    const KT::KTFinancialStats stats = m_engine->financialStats();
-    return QVariantMap{
-        {QStringLiteral("betLossCount"), stats.betLossCount},
-        {QStringLiteral("betWinCount"), stats.betWinCount},
-        {QStringLiteral("betTotal"), QVariant::fromValue(stats.betTotal)},
-        {QStringLiteral("betMax"), QVariant::fromValue(stats.betMax)},
-        {QStringLiteral("profitMax"), QVariant::fromValue(stats.profitMax)},
-        {QStringLiteral("profitMin"), QVariant::fromValue(stats.profitMin)},
-        {QStringLiteral("profit"), QVariant::fromValue(stats.profit)},
-    };
+    return m_engine ? statsMap(m_engine->financialStats()) : QVariantMap();
 }
 
 QVariantList UIWrapper::financialProfitList() const

@@ -5,7 +5,6 @@
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>

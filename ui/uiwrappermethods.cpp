@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <optional>
+
 using KT::KTMethodParameter;
 using KT::KTMethodType;
 
@@ -139,6 +141,24 @@ QVariantList descriptors(const QList<KTMethodParameter> &parameters)
     return list;
 }
 
+/// What read makes of the state of method id, under the method's lock; none
+/// when there is no such method. The engine's lock is held meanwhile, so the
+/// state cannot be removed while it is read.
+template <typename Result, typename Read>
+Result readState(const KT::KTEngine *engine, int id, Read &&read, Result none = {})
+{
+    std::optional<Result> result;
+    if (engine) {
+        engine->forEachState([&](KT::KTMethodState &state) {
+            if (result || state.method()->methodId() != id)
+                return;
+            QMutexLocker lock(&state.method()->mutex());
+            result = read(state);
+        });
+    }
+    return result ? *std::move(result) : std::move(none);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -218,7 +238,10 @@ int UIWrapper::getMethodId(const QString &name) const
     int found = -1;
     if (m_engine) {
         m_engine->forEachState([&](KT::KTMethodState &state) {
-            if (found < 0 && state.method()->name() == name)
+            if (found >= 0)
+                return;
+            QMutexLocker lock(&state.method()->mutex()); // a player's method may be renamed meanwhile
+            if (state.method()->name() == name)
                 found = state.method()->methodId();
         });
     }
@@ -227,12 +250,10 @@ int UIWrapper::getMethodId(const QString &name) const
 
 QVariantList UIWrapper::getMethodParameters(int id) const
 {
-    KT::KTMethodState *state = m_engine ? m_engine->stateById(id) : nullptr;
-    if (!state)
-        return {};
-    QMutexLocker lock(&state->method()->mutex());
-    const auto *parameters = dynamic_cast<const KT::KTMethodParameterInterface *>(state->method());
-    return parameters ? descriptors(parameters->parameters()) : QVariantList();
+    return readState<QVariantList>(m_engine, id, [](const KT::KTMethodState &state) {
+        const auto *parameters = dynamic_cast<const KT::KTMethodParameterInterface *>(state.method());
+        return parameters ? descriptors(parameters->parameters()) : QVariantList();
+    });
 }
 
 void UIWrapper::setMethodParameters(int id, const QVariantList &parameters)
@@ -243,31 +264,29 @@ void UIWrapper::setMethodParameters(int id, const QVariantList &parameters)
 
 QVariantMap UIWrapper::getMethodDetails(int id) const
 {
-    QVariantMap details;
-    KT::KTMethodState *state = m_engine ? m_engine->stateById(id) : nullptr;
-    if (!state)
-        return details;
-    QMutexLocker lock(&state->method()->mutex());
-    if (const auto *method = dynamic_cast<const KT::KTMethodDetailsInterface *>(state->method())) {
-        for (const KTMethodParameter &entry : method->details())
-            details.insert(entry.name, toVariant(entry.value));
-    }
-    // The gap closed by the newest win.
-    int lastEcart = 0;
-    const auto &history = state->history();
-    for (qsizetype i = history.size() - 1; i >= 0; --i) {
-        if (history.wonAt(i)) {
-            lastEcart = history.ecartAt(i);
-            break;
+    return readState<QVariantMap>(m_engine, id, [](const KT::KTMethodState &state) {
+        QVariantMap details;
+        if (const auto *method = dynamic_cast<const KT::KTMethodDetailsInterface *>(state.method())) {
+            for (const KTMethodParameter &entry : method->details())
+                details.insert(entry.name, toVariant(entry.value));
         }
-    }
-    details.insert(QStringLiteral("active"), state->active());
-    details.insert(QStringLiteral("ecart"), state->currentEcart());
-    details.insert(QStringLiteral("ecartMax"), state->largestEcart());
-    details.insert(QStringLiteral("ecartMoyen"), state->ecartMoyen());
-    details.insert(QStringLiteral("lastEcart"), lastEcart);
-    details.insert(QStringLiteral("nbWins"), state->wins());
-    return details;
+        // The gap closed by the newest win.
+        int lastEcart = 0;
+        const auto &history = state.history();
+        for (qsizetype i = history.size() - 1; i >= 0; --i) {
+            if (history.wonAt(i)) {
+                lastEcart = history.ecartAt(i);
+                break;
+            }
+        }
+        details.insert(QStringLiteral("active"), state.active());
+        details.insert(QStringLiteral("ecart"), state.currentEcart());
+        details.insert(QStringLiteral("ecartMax"), state.largestEcart());
+        details.insert(QStringLiteral("ecartMoyen"), state.ecartMoyen());
+        details.insert(QStringLiteral("lastEcart"), lastEcart);
+        details.insert(QStringLiteral("nbWins"), state.wins());
+        return details;
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -275,16 +294,14 @@ QVariantMap UIWrapper::getMethodDetails(int id) const
 
 QVariant UIWrapper::getUserMethod(int id) const
 {
-    KT::KTMethodState *state = m_engine ? m_engine->stateById(id) : nullptr;
-    if (!state)
-        return {};
-    QMutexLocker lock(&state->method()->mutex());
-    if (!state->method()->isUserMethod())
-        return {};
-    QVariantList numbers;
-    for (const int n : state->method()->numbers())
-        numbers << n;
-    return QVariantMap{{QStringLiteral("name"), state->method()->name()}, {QStringLiteral("nums"), numbers}};
+    return readState<QVariant>(m_engine, id, [](const KT::KTMethodState &state) -> QVariant {
+        if (!state.method()->isUserMethod())
+            return {};
+        QVariantList numbers;
+        for (const int n : state.method()->numbers())
+            numbers << n;
+        return QVariantMap{{QStringLiteral("name"), state.method()->name()}, {QStringLiteral("nums"), numbers}};
+    });
 }
 
 void UIWrapper::upsertUserMethod(int id, const QVariant &model)

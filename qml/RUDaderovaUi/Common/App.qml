@@ -12,7 +12,6 @@ StackView {
     required property UIMainWindow appWindow
 
     property var popups: []
-    property var connectedPages: []
 
     function operation(immediate, animated) {
         return immediate ? StackView.Immediate : animated
@@ -29,11 +28,10 @@ StackView {
         }
     }
 
-    // A page's requests act on the window; each page is connected once.
+    // A page's requests act on the window; each page is connected once, when it is made.
     function connectRequests(page) {
-        if (!page || connectedPages.indexOf(page) >= 0)
+        if (!page)
             return
-        connectedPages.push(page)
         if (page.appMoveRequest)
             page.appMoveRequest.connect(function (dx, dy) {
                 appWindow.x += dx
@@ -57,7 +55,6 @@ StackView {
     }
 
     onCurrentItemChanged: {
-        connectRequests(currentItem)
         if (currentItem && currentItem.implicitHeight > 0)
             appWindow.height = currentItem.implicitHeight
     }
@@ -67,14 +64,14 @@ StackView {
     Component.onCompleted: {
         const properties = {}
         properties[UINavigator.pageIdKey] = UINavigator.currentPage
-        stack.push(UINavigator.pageUrl(UINavigator.currentPage), properties, StackView.Immediate)
+        stack.connectRequests(stack.push(UINavigator.pageUrl(UINavigator.currentPage), properties, StackView.Immediate))
     }
 
     Connections {
         target: UINavigator
 
         function onPushPageOnStackView(url, properties, immediate) {
-            stack.push(url, properties, stack.operation(immediate, StackView.PushTransition))
+            stack.connectRequests(stack.push(url, properties, stack.operation(immediate, StackView.PushTransition)))
         }
         function onPopPageFromStackView(immediate) {
             stack.pop(stack.operation(immediate, StackView.PopTransition))
@@ -87,16 +84,17 @@ StackView {
             stack.assign(page, properties)
         }
         function onReplacePageOnStackView(url, properties, immediate) {
-            stack.replace(url, properties, stack.operation(immediate, StackView.ReplaceTransition))
+            stack.connectRequests(stack.replace(url, properties, stack.operation(immediate, StackView.ReplaceTransition)))
         }
         function onReplaceAllPagesOnStackView(url, properties, immediate) {
-            stack.replace(null, url, properties, stack.operation(immediate, StackView.ReplaceTransition))
+            stack.connectRequests(stack.replace(null, url, properties,
+                                                stack.operation(immediate, StackView.ReplaceTransition)))
         }
         function onReplaceAllPagesUpToPageOnStackView(pageToKeep, pageToAdd, properties, immediate) {
             const keep = stack.pageById(pageToKeep)
             if (keep)
                 stack.pop(keep, StackView.Immediate)
-            stack.push(pageToAdd, properties, stack.operation(immediate, StackView.PushTransition))
+            stack.connectRequests(stack.push(pageToAdd, properties, stack.operation(immediate, StackView.PushTransition)))
         }
         function onPushPopupOnStackView(url, properties) {
             const component = Qt.createComponent(url)

@@ -94,7 +94,7 @@ Page {
             }
             RoundButton {
                 objectName: "minimizeButton"
-                icon.source: Theme.icon("minimize")
+                icon.source: Theme.icon("remove")
                 Accessible.name: qsTr("Réduire")
                 ToolTip.visible: hovered
                 ToolTip.text: Accessible.name
