@@ -452,6 +452,8 @@ int KTEngine::removeMethodStates(const std::function<bool(const KTMethod &)> &pr
         if (removed > 0)
             d->recomputeItemsToPlay(m_playedValues);
     }).waitForFinished();
+    if (removed > 0)
+        Q_EMIT methodStatesRemoved();
     return removed;
 }
 

@@ -147,6 +147,10 @@ public:
     void resetStatistics();
     KTEngineConfig engineConfig() const;
     void setEngineConfig(const KTEngineConfig &config);
+    /// The order the player chose for the method list (a KTMethodSortType), kept
+    /// with the settings; an unknown type is ignored.
+    int methodSortType() const;
+    void setMethodSortType(int type);
 
     // --- money -----------------------------------------------------------
     KTFinancial financial() const;
@@ -190,6 +194,9 @@ Q_SIGNALS:
     /// The state of one method changed (its statistics or its settings).
     void methodStateChanged(int methodId);
     void notificationsChanged();
+    /// Method states were deleted (emitted by removeMethodStates in the caller's
+    /// thread once they are gone): whoever holds references to states drops them.
+    void methodStatesRemoved();
 
 private:
     struct Private;

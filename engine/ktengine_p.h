@@ -96,6 +96,7 @@ struct KTEngine::Private {
     std::unique_ptr<QThreadPool> methodPool;
     std::unique_ptr<QThreadPool> taskPool;
     int registrationCounter = 0;
+    int methodSortType = 2; // "Score Total"
     KTMethodState *favouritesState = nullptr;
     KTMethodState *autoTopState = nullptr;
     bool baccarat = false;

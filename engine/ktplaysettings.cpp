@@ -5,6 +5,7 @@
 #include "ktengine.h"
 
 #include "ktengine_p.h"
+#include "ktmethodsort.h"
 
 #include <QDebug>
 
@@ -54,6 +55,20 @@ void KTEngine::resetStatistics()
         d->stats = KTFinancialStats();
     }
     refresh(ItemsToPlay);
+}
+
+int KTEngine::methodSortType() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->methodSortType;
+}
+
+void KTEngine::setMethodSortType(int type)
+{
+    if (!sortTypeInfo(type))
+        return;
+    QMutexLocker locker(&d->mutex);
+    d->methodSortType = type;
 }
 
 KTEngineConfig KTEngine::engineConfig() const

@@ -166,6 +166,7 @@ void KTSettingsStore::load(KTEngine &engine) const
     config.shortTermCount = KTSettings::readInt(store, QStringLiteral("engine/shortTermCount"), config.shortTermCount);
     config.truncateCount = KTSettings::readInt(store, QStringLiteral("engine/truncateCount"), config.truncateCount);
     engine.setEngineConfig(config);
+    engine.setMethodSortType(KTSettings::readInt(store, QStringLiteral("engine/sortType"), engine.methodSortType()));
 
     QList<KTMethodState *> adjusted;
     engine.forEachState([&](KTMethodState &state) {
@@ -210,6 +211,7 @@ void KTSettingsStore::save(KTEngine &engine)
         KTSettings::write(store, key("engine/", flag.key), config.*flag.field);
     KTSettings::write(store, QStringLiteral("engine/shortTermCount"), config.shortTermCount);
     KTSettings::write(store, QStringLiteral("engine/truncateCount"), config.truncateCount);
+    KTSettings::write(store, QStringLiteral("engine/sortType"), engine.methodSortType());
 
     engine.forEachState([&store](KTMethodState &state) {
         const KTMethod *method = state.method();

@@ -1,9 +1,12 @@
 #include "uiwrapper.h"
 
 #include "uiengineconfig.h"
+#include "uifilteredmethodlistmodel.h"
 #include "uifinancialconfig.h"
 #include "uikeypad.h"
 #include "uimainwindow.h"
+#include "uimethodchartmodel.h"
+#include "uimethodlistmodel.h"
 #include "uinotificationmodel.h"
 #include "uiplayedlistmodel.h"
 #include "uiplayedtext.h"
@@ -72,6 +75,7 @@ UIWrapper::UIWrapper(QQmlEngine *qmlEngine, QObject *parent)
     m_engineConfig = new UIEngineConfig(m_engine, this);
     m_financial = new UIFinancialConfig(m_engine, this);
     m_notifications = new UINotificationModel(m_engine, this);
+    createMethodLists();
     m_keypad = UIKeypad::build(baccarat(), this);
     m_playedItems = new UIPlayedListModel(m_engine, this); // resets itself on every change of the history
     if (!m_engine)
@@ -92,6 +96,75 @@ UIWrapper::UIWrapper(QQmlEngine *qmlEngine, QObject *parent)
             Qt::QueuedConnection);
     connect(this, &UIWrapper::methodStatesChangedInternal, this, &UIWrapper::onMethodStatesChanged,
             Qt::QueuedConnection);
+
+    // The lists follow the configuration the player changes on the settings screens.
+    connect(m_engineConfig, &UIEngineConfig::smartQuickModeChanged, this, [this] {
+        m_quickMethods->setSortType(19 + (m_engineConfig->smartQuickMode() ? 1 : 0));
+        m_quickMethods->setActiveIsolateEnabled(m_engineConfig->smartQuickModeIsolate());
+    });
+    connect(m_engineConfig, &UIEngineConfig::smartQuickModeIsolateChanged, this,
+            [this] { m_quickMethods->setActiveIsolateEnabled(m_engineConfig->smartQuickModeIsolate()); });
+    connect(m_engineConfig, &UIEngineConfig::signalBlocksChanged, this,
+            [this] { m_filteredMethodList->setSignalBlocksFilter(int(m_engineConfig->signalBlocks()) - 1); });
+    connect(m_engineConfig, &UIEngineConfig::signalBlocDominantConfirmeChanged, this, [this] {
+        m_filteredMethodList->setSignalBlocDominantConfirmeFilter(int(m_engineConfig->signalBlocDominantConfirme()) - 1);
+    });
+    connect(m_engineConfig, &UIEngineConfig::signalTendanceBackChanged, this, [this] {
+        m_filteredMethodList->setSignalTendanceFilter(int(m_engineConfig->signalTendanceBack()) - 1);
+    });
+    applyListConfig();
+    // The order the player last chose for the pro list, kept by the engine with the settings.
+    m_filteredMethodList->setSortType(m_engine->methodSortType());
+    connect(m_filteredMethodList, &UIFilteredMethodListModel::sortTypeChanged, m_engine,
+            [engine = m_engine](KT::KTMethodSortType type) { engine->setMethodSortType(int(type)); },
+            Qt::QueuedConnection);
+}
+
+void UIWrapper::createMethodLists()
+{
+    m_methodList = new UIMethodListModel(m_engine, ::methodColors(), this);
+    connect(m_methodList, &UIMethodListModel::focusedMethodChanged, this, &UIWrapper::focusedMethodChanged);
+    const auto list = [this](const char *name, int visibleFilter) {
+        auto *model = new UIFilteredMethodListModel(m_methodList, this);
+        model->setObjectName(QString::fromLatin1(name));
+        model->setVisibleFilterEnabled(visibleFilter);
+        return model;
+    };
+    m_filteredMethodList = list("filteredMethodList", KT::KTMethodState::VisiblePro);
+    m_userMethods = list("userMethods", 0);
+    m_userMethods->setSubTypeFilter(KT::KTMethodSubType::purpleperso4);
+    m_sortedMethodList = list("sortedMethodList", 0);
+    m_sortedMethodList->setSortType(int(KT::KTMethodSortType::Default));
+    m_quickMethods = list("quickMethods", KT::KTMethodState::VisibleQuick);
+    m_splitMethods = list("splitMethods", KT::KTMethodState::VisibleSplit);
+    m_splitMethods->setSortType(int(KT::KTMethodSortType::Default));
+}
+
+void UIWrapper::applyListConfig()
+{
+    const KT::KTEngineConfig &config = m_engineConfig->config();
+    m_quickMethods->setSortType(config.smartQuickMode ? 20 : 19);
+    m_quickMethods->setActiveIsolateEnabled(config.smartQuickModeIsolate);
+    m_filteredMethodList->setSignalBlocksFilter(int(config.signalBlocks) - 1);
+    m_filteredMethodList->setSignalBlocDominantConfirmeFilter(int(config.signalBlocDominantConfirme) - 1);
+    m_filteredMethodList->setSignalTendanceFilter(int(config.signalTendanceBack) - 1);
+}
+
+int UIWrapper::focusedMethod() const
+{
+    return m_methodList->focusedMethod();
+}
+
+void UIWrapper::setFocusedMethod(int methodId)
+{
+    m_methodList->setFocusedMethod(methodId);
+}
+
+UIMethodChartModel *UIWrapper::getMethodChart(int id, bool splitView)
+{
+    auto *chart = new UIMethodChartModel(m_engine, id, splitView);
+    QQmlEngine::setObjectOwnership(chart, QQmlEngine::JavaScriptOwnership);
+    return chart;
 }
 
 UIWrapper::~UIWrapper()

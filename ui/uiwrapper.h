@@ -16,8 +16,11 @@ class QJSEngine;
 class QQmlEngine;
 class QTranslator;
 class UIEngineConfig;
+class UIFilteredMethodListModel;
 class UIFinancialConfig;
 class UIMainWindow;
+class UIMethodChartModel;
+class UIMethodListModel;
 class UINotificationModel;
 class UIPlayedListModel;
 
@@ -52,6 +55,15 @@ class UIWrapper : public QObject
     Q_PROPERTY(QVariant methodConfig READ methodConfig NOTIFY methodConfigChanged)
     Q_PROPERTY(QVariantMap currentMontantes READ currentMontantes NOTIFY currentMontantesChanged)
     Q_PROPERTY(QVariantMap montantes READ montantes NOTIFY montantesChanged)
+    Q_PROPERTY(UIMethodListModel *methodList READ methodList CONSTANT)
+    Q_PROPERTY(UIFilteredMethodListModel *filteredMethodList READ filteredMethodList CONSTANT)
+    Q_PROPERTY(UIFilteredMethodListModel *userMethods READ userMethods CONSTANT)
+    Q_PROPERTY(UIFilteredMethodListModel *quickMethods READ quickMethods CONSTANT)
+    Q_PROPERTY(UIFilteredMethodListModel *splitMethods READ splitMethods CONSTANT)
+    Q_PROPERTY(UIFilteredMethodListModel *sortedMethodList READ sortedMethodList CONSTANT)
+    // The method the screens point at (its chart or details are open): marked
+    // with the Focus list flag in every list; -1 for none.
+    Q_PROPERTY(int focusedMethod READ focusedMethod WRITE setFocusedMethod NOTIFY focusedMethodChanged)
 
 public:
     /// The instance the declarative engine hands out: one per declarative engine.
@@ -75,6 +87,18 @@ public:
     QVariantList financialBetList() const;
     QVariantList methodColors() const;
     UINotificationModel *notifications() const { return m_notifications; }
+    UIMethodListModel *methodList() const { return m_methodList; }
+    /// The pro list: methods shown in pro mode, signal filters from the configuration.
+    UIFilteredMethodListModel *filteredMethodList() const { return m_filteredMethodList; }
+    /// The player's own methods.
+    UIFilteredMethodListModel *userMethods() const { return m_userMethods; }
+    /// The quick list, in quick-mode order (or by score in smart quick mode).
+    UIFilteredMethodListModel *quickMethods() const { return m_quickMethods; }
+    UIFilteredMethodListModel *splitMethods() const { return m_splitMethods; }
+    /// Every listed method in the catalogue's default order.
+    UIFilteredMethodListModel *sortedMethodList() const { return m_sortedMethodList; }
+    int focusedMethod() const;
+    void setFocusedMethod(int methodId);
     QVariantMap currentMontanteDetails() const;
     /// Which colour groups are wholly shown, the notification and block
     /// switches of all methods, the profile and the two counts.
@@ -133,6 +157,8 @@ public:
     Q_INVOKABLE void setMethodParameters(int id, const QVariantList &parameters);
     /// The method's detail entries and its state's figures, read under its lock.
     Q_INVOKABLE QVariantMap getMethodDetails(int id) const;
+    /// A new chart of the method, owned by the caller (the declarative engine).
+    Q_INVOKABLE UIMethodChartModel *getMethodChart(int id, bool splitView = false);
 
     // --- the player's methods ------------------------------------------------
     Q_INVOKABLE QVariant getUserMethod(int id) const;
@@ -178,6 +204,7 @@ Q_SIGNALS:
     void itemsToPlayChangedInternal();
     void methodStatesChangedInternal();
     void methodConfigChanged(const QVariant &config);
+    void focusedMethodChanged();
 
 private Q_SLOTS:
     void onItemsToPlayChanged();
@@ -189,6 +216,10 @@ private:
     /// The methods of a colour group or pseudo-group ("all", "allEcartNotif", "allUseCustomBlock").
     QList<int> methodsOfGroup(const QString &color) const;
     void onMethodStatesChangedAsync();
+    /// The five lists over the method list, set up as the screens use them.
+    void createMethodLists();
+    /// The quick list and the pro list's signal filters follow the engine configuration.
+    void applyListConfig();
 
     QQmlEngine *m_qmlEngine = nullptr;
     KT::KTEngine *m_engine = nullptr;
@@ -198,6 +229,12 @@ private:
     UIEngineConfig *m_engineConfig = nullptr;
     UIFinancialConfig *m_financial = nullptr;
     UINotificationModel *m_notifications = nullptr;
+    UIMethodListModel *m_methodList = nullptr;
+    UIFilteredMethodListModel *m_filteredMethodList = nullptr;
+    UIFilteredMethodListModel *m_userMethods = nullptr;
+    UIFilteredMethodListModel *m_quickMethods = nullptr;
+    UIFilteredMethodListModel *m_splitMethods = nullptr;
+    UIFilteredMethodListModel *m_sortedMethodList = nullptr;
     QVariantMap m_keypad;
     UIPlayedListModel *m_playedItems = nullptr;
     QList<int> m_previousFlaggedItems; // in the order the engine listed them

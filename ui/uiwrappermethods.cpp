@@ -52,15 +52,6 @@ int subTypeOfColour(const QString &color)
     return groups.value(color, -1);
 }
 
-// The built-in progressions' names, for the translation tools (context "Montantes").
-[[maybe_unused]] constexpr const char *builtInMontanteNames[] = {
-    QT_TRANSLATE_NOOP("Montantes", "Martingale classique"),
-    QT_TRANSLATE_NOOP("Montantes", "Martingale classique (commune)"),
-    QT_TRANSLATE_NOOP("Montantes", "Masse égale"),
-    QT_TRANSLATE_NOOP("Montantes", "Montante en 7 Boules"),
-    QT_TRANSLATE_NOOP("Montantes", "Montante récupération en 3 pertes"),
-};
-
 /// The name a progression is shown under: a built-in one's translated name.
 QString displayName(const KT::KTMontante &montante)
 {

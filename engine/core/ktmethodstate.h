@@ -211,6 +211,7 @@ public:
         ShortTermWinsCache = 0x10,
         ChartTendanceCache = 0x20,
         EcartNotifCache = 0x40,
+        DetectionFlagsCache = 0x80,
         CompteurMECache = 0x100,
         NbTendanceUpCache = 0x200,
         ChartTendanceCountCache = 0x800,

@@ -87,6 +87,11 @@ int listFlags(const KTMethodState &state)
 
 int detectionFlags(const KTMethodState &state)
 {
+    return state.cachedValue(KTMethodState::DetectionFlagsCache, [&state] { return computeDetectionFlags(state); });
+}
+
+int computeDetectionFlags(const KTMethodState &state)
+{
     const unsigned mask = state.signalMask();
     const KTStateHistory &history = state.history();
     int flags = 0;

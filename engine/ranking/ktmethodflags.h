@@ -49,9 +49,12 @@ enum DetectionFlag : int {
 /// holds the method's mutex.
 int listFlags(const KTMethodState &state);
 
-/// The detection flags of a state; each group is raised only while the state's
-/// signal mask holds its switch. The caller holds the method's mutex.
+/// The detection flags of a state, cached in the state until it changes; each
+/// group is raised only while the state's signal mask holds its switch. The
+/// caller holds the method's mutex.
 int detectionFlags(const KTMethodState &state);
+/// The same, computed afresh.
+int computeDetectionFlags(const KTMethodState &state);
 
 } // namespace KTMethodFlags
 

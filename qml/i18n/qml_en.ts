@@ -111,6 +111,1113 @@
     </message>
 </context>
 <context>
+    <name>Methods</name>
+    <message>
+        <source>1 - Hawks(R/N)</source>
+        <translation>1 - Hawks(R/B)</translation>
+    </message>
+    <message>
+        <source>1 - Hawks(R/N) inverse</source>
+        <translation>1 - Hawks(R/B) reverse</translation>
+    </message>
+    <message>
+        <source>1 - M(R/N)</source>
+        <translation>1 - M(R/B)</translation>
+    </message>
+    <message>
+        <source>1 - M(R/N) inverse</source>
+        <translation>1 - M(R/B) reverse</translation>
+    </message>
+    <message>
+        <source>1 - Noir</source>
+        <translation>1 - Black</translation>
+    </message>
+    <message>
+        <source>1 - Reverse couleurs</source>
+        <translation>1 - Colour reverses</translation>
+    </message>
+    <message>
+        <source>1 - Rouge</source>
+        <translation>1 - Red</translation>
+    </message>
+    <message>
+        <source>1-D1-D2</source>
+        <translation>1-D1-D2</translation>
+    </message>
+    <message>
+        <source>1-D1-D3</source>
+        <translation>1-D1-D3</translation>
+    </message>
+    <message>
+        <source>1-D2-D3</source>
+        <translation>1-D2-D3</translation>
+    </message>
+    <message>
+        <source>19 Droite</source>
+        <translation>19 Right</translation>
+    </message>
+    <message>
+        <source>19 Gauche</source>
+        <translation>19 Left</translation>
+    </message>
+    <message>
+        <source>2 - Hawks(P/I)</source>
+        <translation>2 - Hawks(E/O)</translation>
+    </message>
+    <message>
+        <source>2 - Hawks(P/I) inverse</source>
+        <translation>2 - Hawks(E/O) reverse</translation>
+    </message>
+    <message>
+        <source>2 - Impair</source>
+        <translation>2 - Odd</translation>
+    </message>
+    <message>
+        <source>2 - M(P/I)</source>
+        <translation>2 - M(E/O)</translation>
+    </message>
+    <message>
+        <source>2 - M(P/I) inverse</source>
+        <translation>2 - M(E/O) reverse</translation>
+    </message>
+    <message>
+        <source>2 - Pair</source>
+        <translation>2 - Even</translation>
+    </message>
+    <message>
+        <source>2-C1-C2</source>
+        <translation>2-C1-C2</translation>
+    </message>
+    <message>
+        <source>2-C1-C3</source>
+        <translation>2-C1-C3</translation>
+    </message>
+    <message>
+        <source>2-C2-C3</source>
+        <translation>2-C2-C3</translation>
+    </message>
+    <message>
+        <source>20 Sniper</source>
+        <translation>20 Sniper</translation>
+    </message>
+    <message>
+        <source>20 Sniper inverse</source>
+        <translation>20 Sniper reverse</translation>
+    </message>
+    <message>
+        <source>3 - 1-18</source>
+        <translation>3 - 1-18</translation>
+    </message>
+    <message>
+        <source>3 - 19-36</source>
+        <translation>3 - 19-36</translation>
+    </message>
+    <message>
+        <source>3 - Hawks(M/P)</source>
+        <translation>3 - Hawks(L/H)</translation>
+    </message>
+    <message>
+        <source>3 - Hawks(M/P) inverse</source>
+        <translation>3 - Hawks(L/H) reverse</translation>
+    </message>
+    <message>
+        <source>3 - M(M/P)</source>
+        <translation>3 - M(L/H)</translation>
+    </message>
+    <message>
+        <source>3 - M(M/P) inverse</source>
+        <translation>3 - M(L/H) reverse</translation>
+    </message>
+    <message>
+        <source>3-Tiers 1-2</source>
+        <translation>3-Thirds 1-2</translation>
+    </message>
+    <message>
+        <source>3-Tiers 1-3</source>
+        <translation>3-Thirds 1-3</translation>
+    </message>
+    <message>
+        <source>3-Tiers 2-3</source>
+        <translation>3-Thirds 2-3</translation>
+    </message>
+    <message>
+        <source>4-Tiers A-B</source>
+        <translation>4-Thirds A-B</translation>
+    </message>
+    <message>
+        <source>4-Tiers A-C</source>
+        <translation>4-Thirds A-C</translation>
+    </message>
+    <message>
+        <source>4-Tiers B-C</source>
+        <translation>4-Thirds B-C</translation>
+    </message>
+    <message>
+        <source>5-C1/N</source>
+        <translation>5-C1/B</translation>
+    </message>
+    <message>
+        <source>5-C1/R</source>
+        <translation>5-C1/R</translation>
+    </message>
+    <message>
+        <source>5-C2/N</source>
+        <translation>5-C2/B</translation>
+    </message>
+    <message>
+        <source>5-C2/R</source>
+        <translation>5-C2/R</translation>
+    </message>
+    <message>
+        <source>5-C3/N</source>
+        <translation>5-C3/B</translation>
+    </message>
+    <message>
+        <source>5-C3/R</source>
+        <translation>5-C3/R</translation>
+    </message>
+    <message>
+        <source>AUTO 13</source>
+        <translation>AUTO 13</translation>
+    </message>
+    <message>
+        <source>AUTO 18</source>
+        <translation>AUTO 18</translation>
+    </message>
+    <message>
+        <source>AUTO 24</source>
+        <translation>AUTO 24</translation>
+    </message>
+    <message>
+        <source>AUTO CS</source>
+        <translation>AUTO CS</translation>
+    </message>
+    <message>
+        <source>AUTO Colonnes</source>
+        <translation>AUTO Columns</translation>
+    </message>
+    <message>
+        <source>AUTO Douzaines</source>
+        <translation>AUTO Dozens</translation>
+    </message>
+    <message>
+        <source>AUTO Figure</source>
+        <translation>AUTO Figure</translation>
+    </message>
+    <message>
+        <source>AUTO Hawks</source>
+        <translation>AUTO Hawks</translation>
+    </message>
+    <message>
+        <source>AUTO Miroir</source>
+        <translation>AUTO Mirror</translation>
+    </message>
+    <message>
+        <source>AUTO Mix</source>
+        <translation>AUTO Mix</translation>
+    </message>
+    <message>
+        <source>AUTO Ratio</source>
+        <translation>AUTO Ratio</translation>
+    </message>
+    <message>
+        <source>AUTO Sixains</source>
+        <translation>AUTO Six-lines</translation>
+    </message>
+    <message>
+        <source>AUTO Suiveuse</source>
+        <translation>AUTO Follower</translation>
+    </message>
+    <message>
+        <source>AUTO TR</source>
+        <translation>AUTO TR</translation>
+    </message>
+    <message>
+        <source>AUTO Tendance</source>
+        <translation>AUTO Trend</translation>
+    </message>
+    <message>
+        <source>AUTO Top</source>
+        <translation>AUTO Top</translation>
+    </message>
+    <message>
+        <source>Association</source>
+        <translation>Association</translation>
+    </message>
+    <message>
+        <source>BANKER</source>
+        <translation>BANKER</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation>C2</translation>
+    </message>
+    <message>
+        <source>C3</source>
+        <translation>C3</translation>
+    </message>
+    <message>
+        <source>COMBINE 1</source>
+        <translation>COMBINE 1</translation>
+    </message>
+    <message>
+        <source>COMBINE 10</source>
+        <translation>COMBINE 10</translation>
+    </message>
+    <message>
+        <source>COMBINE 11</source>
+        <translation>COMBINE 11</translation>
+    </message>
+    <message>
+        <source>COMBINE 12</source>
+        <translation>COMBINE 12</translation>
+    </message>
+    <message>
+        <source>COMBINE 13</source>
+        <translation>COMBINE 13</translation>
+    </message>
+    <message>
+        <source>COMBINE 14</source>
+        <translation>COMBINE 14</translation>
+    </message>
+    <message>
+        <source>COMBINE 15</source>
+        <translation>COMBINE 15</translation>
+    </message>
+    <message>
+        <source>COMBINE 16</source>
+        <translation>COMBINE 16</translation>
+    </message>
+    <message>
+        <source>COMBINE 17</source>
+        <translation>COMBINE 17</translation>
+    </message>
+    <message>
+        <source>COMBINE 18</source>
+        <translation>COMBINE 18</translation>
+    </message>
+    <message>
+        <source>COMBINE 19</source>
+        <translation>COMBINE 19</translation>
+    </message>
+    <message>
+        <source>COMBINE 2</source>
+        <translation>COMBINE 2</translation>
+    </message>
+    <message>
+        <source>COMBINE 20</source>
+        <translation>COMBINE 20</translation>
+    </message>
+    <message>
+        <source>COMBINE 21</source>
+        <translation>COMBINE 21</translation>
+    </message>
+    <message>
+        <source>COMBINE 22</source>
+        <translation>COMBINE 22</translation>
+    </message>
+    <message>
+        <source>COMBINE 23</source>
+        <translation>COMBINE 23</translation>
+    </message>
+    <message>
+        <source>COMBINE 24</source>
+        <translation>COMBINE 24</translation>
+    </message>
+    <message>
+        <source>COMBINE 25</source>
+        <translation>COMBINE 25</translation>
+    </message>
+    <message>
+        <source>COMBINE 26</source>
+        <translation>COMBINE 26</translation>
+    </message>
+    <message>
+        <source>COMBINE 27</source>
+        <translation>COMBINE 27</translation>
+    </message>
+    <message>
+        <source>COMBINE 28</source>
+        <translation>COMBINE 28</translation>
+    </message>
+    <message>
+        <source>COMBINE 29</source>
+        <translation>COMBINE 29</translation>
+    </message>
+    <message>
+        <source>COMBINE 3</source>
+        <translation>COMBINE 3</translation>
+    </message>
+    <message>
+        <source>COMBINE 30</source>
+        <translation>COMBINE 30</translation>
+    </message>
+    <message>
+        <source>COMBINE 31</source>
+        <translation>COMBINE 31</translation>
+    </message>
+    <message>
+        <source>COMBINE 32</source>
+        <translation>COMBINE 32</translation>
+    </message>
+    <message>
+        <source>COMBINE 33</source>
+        <translation>COMBINE 33</translation>
+    </message>
+    <message>
+        <source>COMBINE 34</source>
+        <translation>COMBINE 34</translation>
+    </message>
+    <message>
+        <source>COMBINE 35</source>
+        <translation>COMBINE 35</translation>
+    </message>
+    <message>
+        <source>COMBINE 36</source>
+        <translation>COMBINE 36</translation>
+    </message>
+    <message>
+        <source>COMBINE 4</source>
+        <translation>COMBINE 4</translation>
+    </message>
+    <message>
+        <source>COMBINE 5</source>
+        <translation>COMBINE 5</translation>
+    </message>
+    <message>
+        <source>COMBINE 6</source>
+        <translation>COMBINE 6</translation>
+    </message>
+    <message>
+        <source>COMBINE 7</source>
+        <translation>COMBINE 7</translation>
+    </message>
+    <message>
+        <source>COMBINE 8</source>
+        <translation>COMBINE 8</translation>
+    </message>
+    <message>
+        <source>COMBINE 9</source>
+        <translation>COMBINE 9</translation>
+    </message>
+    <message>
+        <source>Col Chaude inverse</source>
+        <translation>Hot column reverse</translation>
+    </message>
+    <message>
+        <source>Colonne Chaude</source>
+        <translation>Hot column</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>D1</source>
+        <translation>D1</translation>
+    </message>
+    <message>
+        <source>D2</source>
+        <translation>D2</translation>
+    </message>
+    <message>
+        <source>D3</source>
+        <translation>D3</translation>
+    </message>
+    <message>
+        <source>DS Secteur</source>
+        <translation>DS Sector</translation>
+    </message>
+    <message>
+        <source>DS Secteur inverse</source>
+        <translation>DS Sector reverse</translation>
+    </message>
+    <message>
+        <source>DS cavalier</source>
+        <translation>DS split</translation>
+    </message>
+    <message>
+        <source>Doublette</source>
+        <translation>Doublet</translation>
+    </message>
+    <message>
+        <source>Douz Chaude inverse</source>
+        <translation>Hot dozen reverse</translation>
+    </message>
+    <message>
+        <source>Douzaine Chaude</source>
+        <translation>Hot dozen</translation>
+    </message>
+    <message>
+        <source>Ecart TR</source>
+        <translation>Gap TR</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Etoile</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Figure 01</source>
+        <translation>Figure 01</translation>
+    </message>
+    <message>
+        <source>Figure 02</source>
+        <translation>Figure 02</translation>
+    </message>
+    <message>
+        <source>Figure 03</source>
+        <translation>Figure 03</translation>
+    </message>
+    <message>
+        <source>Figure 04</source>
+        <translation>Figure 04</translation>
+    </message>
+    <message>
+        <source>Figure 05</source>
+        <translation>Figure 05</translation>
+    </message>
+    <message>
+        <source>Figure 06</source>
+        <translation>Figure 06</translation>
+    </message>
+    <message>
+        <source>Figure 07</source>
+        <translation>Figure 07</translation>
+    </message>
+    <message>
+        <source>Figure 08</source>
+        <translation>Figure 08</translation>
+    </message>
+    <message>
+        <source>Figure 09</source>
+        <translation>Figure 09</translation>
+    </message>
+    <message>
+        <source>Figure 10</source>
+        <translation>Figure 10</translation>
+    </message>
+    <message>
+        <source>Figure 11</source>
+        <translation>Figure 11</translation>
+    </message>
+    <message>
+        <source>Figure 12</source>
+        <translation>Figure 12</translation>
+    </message>
+    <message>
+        <source>Figure 13</source>
+        <translation>Figure 13</translation>
+    </message>
+    <message>
+        <source>Figure 14</source>
+        <translation>Figure 14</translation>
+    </message>
+    <message>
+        <source>Figure 15</source>
+        <translation>Figure 15</translation>
+    </message>
+    <message>
+        <source>Figure 16</source>
+        <translation>Figure 16</translation>
+    </message>
+    <message>
+        <source>Figure 17</source>
+        <translation>Figure 17</translation>
+    </message>
+    <message>
+        <source>Figure 18</source>
+        <translation>Figure 18</translation>
+    </message>
+    <message>
+        <source>Figure 19</source>
+        <translation>Figure 19</translation>
+    </message>
+    <message>
+        <source>Figure 20</source>
+        <translation>Figure 20</translation>
+    </message>
+    <message>
+        <source>Figure 21</source>
+        <translation>Figure 21</translation>
+    </message>
+    <message>
+        <source>Figure 22</source>
+        <translation>Figure 22</translation>
+    </message>
+    <message>
+        <source>Figure 23</source>
+        <translation>Figure 23</translation>
+    </message>
+    <message>
+        <source>Figure 24</source>
+        <translation>Figure 24</translation>
+    </message>
+    <message>
+        <source>Figure 25</source>
+        <translation>Figure 25</translation>
+    </message>
+    <message>
+        <source>Figure 26</source>
+        <translation>Figure 26</translation>
+    </message>
+    <message>
+        <source>Figure 27</source>
+        <translation>Figure 27</translation>
+    </message>
+    <message>
+        <source>Figure 28</source>
+        <translation>Figure 28</translation>
+    </message>
+    <message>
+        <source>Figure 29</source>
+        <translation>Figure 29</translation>
+    </message>
+    <message>
+        <source>Figure 30</source>
+        <translation>Figure 30</translation>
+    </message>
+    <message>
+        <source>Figure 31</source>
+        <translation>Figure 31</translation>
+    </message>
+    <message>
+        <source>Figure 32</source>
+        <translation>Figure 32</translation>
+    </message>
+    <message>
+        <source>Figure 33</source>
+        <translation>Figure 33</translation>
+    </message>
+    <message>
+        <source>Figure 34</source>
+        <translation>Figure 34</translation>
+    </message>
+    <message>
+        <source>Figure 35</source>
+        <translation>Figure 35</translation>
+    </message>
+    <message>
+        <source>Figure 36</source>
+        <translation>Figure 36</translation>
+    </message>
+    <message>
+        <source>Figure 37</source>
+        <translation>Figure 37</translation>
+    </message>
+    <message>
+        <source>Figure 38</source>
+        <translation>Figure 38</translation>
+    </message>
+    <message>
+        <source>Figure 39</source>
+        <translation>Figure 39</translation>
+    </message>
+    <message>
+        <source>Figure 40</source>
+        <translation>Figure 40</translation>
+    </message>
+    <message>
+        <source>Figure 41</source>
+        <translation>Figure 41</translation>
+    </message>
+    <message>
+        <source>Figure 42</source>
+        <translation>Figure 42</translation>
+    </message>
+    <message>
+        <source>Figure 43</source>
+        <translation>Figure 43</translation>
+    </message>
+    <message>
+        <source>Figure 44</source>
+        <translation>Figure 44</translation>
+    </message>
+    <message>
+        <source>Figure 45</source>
+        <translation>Figure 45</translation>
+    </message>
+    <message>
+        <source>Figure 46</source>
+        <translation>Figure 46</translation>
+    </message>
+    <message>
+        <source>Figure 47</source>
+        <translation>Figure 47</translation>
+    </message>
+    <message>
+        <source>Figure 48</source>
+        <translation>Figure 48</translation>
+    </message>
+    <message>
+        <source>Figure 49</source>
+        <translation>Figure 49</translation>
+    </message>
+    <message>
+        <source>Figure 50</source>
+        <translation>Figure 50</translation>
+    </message>
+    <message>
+        <source>Figure 51</source>
+        <translation>Figure 51</translation>
+    </message>
+    <message>
+        <source>Figure 52</source>
+        <translation>Figure 52</translation>
+    </message>
+    <message>
+        <source>Figure 53</source>
+        <translation>Figure 53</translation>
+    </message>
+    <message>
+        <source>Figure 54</source>
+        <translation>Figure 54</translation>
+    </message>
+    <message>
+        <source>Figure 55</source>
+        <translation>Figure 55</translation>
+    </message>
+    <message>
+        <source>Figure 56</source>
+        <translation>Figure 56</translation>
+    </message>
+    <message>
+        <source>Figure 57</source>
+        <translation>Figure 57</translation>
+    </message>
+    <message>
+        <source>Figure 58</source>
+        <translation>Figure 58</translation>
+    </message>
+    <message>
+        <source>Figure 59</source>
+        <translation>Figure 59</translation>
+    </message>
+    <message>
+        <source>Figure 60</source>
+        <translation>Figure 60</translation>
+    </message>
+    <message>
+        <source>Figure 61</source>
+        <translation>Figure 61</translation>
+    </message>
+    <message>
+        <source>Figure 62</source>
+        <translation>Figure 62</translation>
+    </message>
+    <message>
+        <source>Figure 63</source>
+        <translation>Figure 63</translation>
+    </message>
+    <message>
+        <source>Figure 64</source>
+        <translation>Figure 64</translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation>GP</translation>
+    </message>
+    <message>
+        <source>GP inverse</source>
+        <translation>GP reverse</translation>
+    </message>
+    <message>
+        <source>H(P/B)</source>
+        <translation>H(P/B)</translation>
+    </message>
+    <message>
+        <source>Inv H(P/B)</source>
+        <translation>Inv H(P/B)</translation>
+    </message>
+    <message>
+        <source>Inv M(P/B)</source>
+        <translation>Inv M(P/B)</translation>
+    </message>
+    <message>
+        <source>Les Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Les Sections +</source>
+        <translation>Sections +</translation>
+    </message>
+    <message>
+        <source>Les Sections inverse</source>
+        <translation>Sections reverse</translation>
+    </message>
+    <message>
+        <source>Logs 15</source>
+        <translation>Logs 15</translation>
+    </message>
+    <message>
+        <source>Logs 19</source>
+        <translation>Logs 19</translation>
+    </message>
+    <message>
+        <source>Logs 19 inverse</source>
+        <translation>Logs 19 reverse</translation>
+    </message>
+    <message>
+        <source>Loi Tiers COLD</source>
+        <translation>Law of thirds COLD</translation>
+    </message>
+    <message>
+        <source>Loi Tiers HOT</source>
+        <translation>Law of thirds HOT</translation>
+    </message>
+    <message>
+        <source>Loi Tiers MED</source>
+        <translation>Law of thirds MED</translation>
+    </message>
+    <message>
+        <source>M Col inverse</source>
+        <translation>M Columns reverse</translation>
+    </message>
+    <message>
+        <source>M Colonnes</source>
+        <translation>M Columns</translation>
+    </message>
+    <message>
+        <source>M Douz inverse</source>
+        <translation>M Dozens reverse</translation>
+    </message>
+    <message>
+        <source>M Douzaines</source>
+        <translation>M Dozens</translation>
+    </message>
+    <message>
+        <source>M S1-S2</source>
+        <translation>M S1-S2</translation>
+    </message>
+    <message>
+        <source>M S1-S2 inverse</source>
+        <translation>M S1-S2 reverse</translation>
+    </message>
+    <message>
+        <source>M T1-T2</source>
+        <translation>M T1-T2</translation>
+    </message>
+    <message>
+        <source>M T1-T2 inv</source>
+        <translation>M T1-T2 rev</translation>
+    </message>
+    <message>
+        <source>M(P/B)</source>
+        <translation>M(P/B)</translation>
+    </message>
+    <message>
+        <source>MARS</source>
+        <translation>MARS</translation>
+    </message>
+    <message>
+        <source>MARS 2</source>
+        <translation>MARS 2</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Numérologie</source>
+        <translation>Numerology</translation>
+    </message>
+    <message>
+        <source>Omega Speed</source>
+        <translation>Omega Speed</translation>
+    </message>
+    <message>
+        <source>Omega V2000</source>
+        <translation>Omega V2000</translation>
+    </message>
+    <message>
+        <source>Omega V2000+</source>
+        <translation>Omega V2000+</translation>
+    </message>
+    <message>
+        <source>Orphelins</source>
+        <translation>Orphelins</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>PLAYER</translation>
+    </message>
+    <message>
+        <source>Perpetuum</source>
+        <translation>Perpetuum</translation>
+    </message>
+    <message>
+        <source>Perpetuum 2</source>
+        <translation>Perpetuum 2</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Quartiers TR</source>
+        <translation>Quarters TR</translation>
+    </message>
+    <message>
+        <source>Quartiers TR inverse</source>
+        <translation>Quarters TR reverse</translation>
+    </message>
+    <message>
+        <source>Reverses</source>
+        <translation>Reverses</translation>
+    </message>
+    <message>
+        <source>Reverses inverse</source>
+        <translation>Reverses inverted</translation>
+    </message>
+    <message>
+        <source>S Colonnes</source>
+        <translation>S Columns</translation>
+    </message>
+    <message>
+        <source>S Colonnes inverse</source>
+        <translation>S Columns reverse</translation>
+    </message>
+    <message>
+        <source>S Douzaines</source>
+        <translation>S Dozens</translation>
+    </message>
+    <message>
+        <source>S Douzaines inverse</source>
+        <translation>S Dozens reverse</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <source>SX1</source>
+        <translation>SX1</translation>
+    </message>
+    <message>
+        <source>SX2</source>
+        <translation>SX2</translation>
+    </message>
+    <message>
+        <source>SX3</source>
+        <translation>SX3</translation>
+    </message>
+    <message>
+        <source>SX4</source>
+        <translation>SX4</translation>
+    </message>
+    <message>
+        <source>SX5</source>
+        <translation>SX5</translation>
+    </message>
+    <message>
+        <source>SX6</source>
+        <translation>SX6</translation>
+    </message>
+    <message>
+        <source>SectOR</source>
+        <translation>SectOR</translation>
+    </message>
+    <message>
+        <source>Secteur 1</source>
+        <translation>Sector 1</translation>
+    </message>
+    <message>
+        <source>Secteur 2</source>
+        <translation>Sector 2</translation>
+    </message>
+    <message>
+        <source>Secteur 3</source>
+        <translation>Sector 3</translation>
+    </message>
+    <message>
+        <source>Secteur 4</source>
+        <translation>Sector 4</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Signature inverse</source>
+        <translation>Signature reverse</translation>
+    </message>
+    <message>
+        <source>Speedway</source>
+        <translation>Speedway</translation>
+    </message>
+    <message>
+        <source>Suiveuse</source>
+        <translation>Follower</translation>
+    </message>
+    <message>
+        <source>Suiveuse +</source>
+        <translation>Follower +</translation>
+    </message>
+    <message>
+        <source>Suiveuse Sixains</source>
+        <translation>Follower Six-lines</translation>
+    </message>
+    <message>
+        <source>Suiveuse TR</source>
+        <translation>Follower TR</translation>
+    </message>
+    <message>
+        <source>Suiveuse inverse</source>
+        <translation>Follower reverse</translation>
+    </message>
+    <message>
+        <source>T1</source>
+        <translation>T1</translation>
+    </message>
+    <message>
+        <source>T2</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>TX1</source>
+        <translation>TX1</translation>
+    </message>
+    <message>
+        <source>TX10</source>
+        <translation>TX10</translation>
+    </message>
+    <message>
+        <source>TX11</source>
+        <translation>TX11</translation>
+    </message>
+    <message>
+        <source>TX12</source>
+        <translation>TX12</translation>
+    </message>
+    <message>
+        <source>TX2</source>
+        <translation>TX2</translation>
+    </message>
+    <message>
+        <source>TX3</source>
+        <translation>TX3</translation>
+    </message>
+    <message>
+        <source>TX4</source>
+        <translation>TX4</translation>
+    </message>
+    <message>
+        <source>TX5</source>
+        <translation>TX5</translation>
+    </message>
+    <message>
+        <source>TX6</source>
+        <translation>TX6</translation>
+    </message>
+    <message>
+        <source>TX7</source>
+        <translation>TX7</translation>
+    </message>
+    <message>
+        <source>TX8</source>
+        <translation>TX8</translation>
+    </message>
+    <message>
+        <source>TX9</source>
+        <translation>TX9</translation>
+    </message>
+    <message>
+        <source>Tend Secteur inverse</source>
+        <translation>Sector trend reverse</translation>
+    </message>
+    <message>
+        <source>Tendance Secteur</source>
+        <translation>Sector trend</translation>
+    </message>
+    <message>
+        <source>Terminaisons</source>
+        <translation>Finals</translation>
+    </message>
+    <message>
+        <source>Thorp</source>
+        <translation>Thorp</translation>
+    </message>
+    <message>
+        <source>Tiers 1</source>
+        <translation>Third 1</translation>
+    </message>
+    <message>
+        <source>Tiers 2</source>
+        <translation>Third 2</translation>
+    </message>
+    <message>
+        <source>Tiers 3</source>
+        <translation>Third 3</translation>
+    </message>
+    <message>
+        <source>Tiers Voisins</source>
+        <translation>Tiers Voisins</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Triplette</source>
+        <translation>Triplet</translation>
+    </message>
+    <message>
+        <source>Triés COLD</source>
+        <translation>Sorted COLD</translation>
+    </message>
+    <message>
+        <source>Triés HOT</source>
+        <translation>Sorted HOT</translation>
+    </message>
+    <message>
+        <source>Triés MED</source>
+        <translation>Sorted MED</translation>
+    </message>
+    <message>
+        <source>Ultra DS</source>
+        <translation>Ultra DS</translation>
+    </message>
+    <message>
+        <source>Voisin 4</source>
+        <translation>Neighbours 4</translation>
+    </message>
+    <message>
+        <source>Voisin X(0)</source>
+        <translation>Neighbours X(0)</translation>
+    </message>
+    <message>
+        <source>Voisin X(2)</source>
+        <translation>Neighbours X(2)</translation>
+    </message>
+    <message>
+        <source>Voisin X(6)</source>
+        <translation>Neighbours X(6)</translation>
+    </message>
+    <message>
+        <source>Voisins +</source>
+        <translation>Neighbours +</translation>
+    </message>
+    <message>
+        <source>Voisins 0</source>
+        <translation>Voisins 0</translation>
+    </message>
+    <message>
+        <source>Voisins 0 inverse</source>
+        <translation>Voisins 0 reverse</translation>
+    </message>
+</context>
+<context>
     <name>Montantes</name>
     <message>
         <source>Martingale classique</source>
@@ -213,6 +1320,81 @@
     <message>
         <source>Montantes personnelles</source>
         <translation>Your progressions</translation>
+    </message>
+</context>
+<context>
+    <name>Sorts</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score B+</source>
+        <translation>Block+ score</translation>
+    </message>
+    <message>
+        <source>Score Bleu</source>
+        <translation>Blue score</translation>
+    </message>
+    <message>
+        <source>Score EM</source>
+        <translation>Mean gap score (EM)</translation>
+    </message>
+    <message>
+        <source>Score Ecart Moyen</source>
+        <translation>Mean gap score</translation>
+    </message>
+    <message>
+        <source>Score Hors Blocs</source>
+        <translation>Out-of-block score</translation>
+    </message>
+    <message>
+        <source>Score Jaune</source>
+        <translation>Yellow score</translation>
+    </message>
+    <message>
+        <source>Score Masse Egale</source>
+        <translation>Flat stake score</translation>
+    </message>
+    <message>
+        <source>Score Ratio</source>
+        <translation>Ratio score</translation>
+    </message>
+    <message>
+        <source>Score Ratio CT</source>
+        <translation>Short-term ratio score</translation>
+    </message>
+    <message>
+        <source>Score Retour Tend.</source>
+        <translation>Trend return score</translation>
+    </message>
+    <message>
+        <source>Score Tend.</source>
+        <translation>Trend score</translation>
+    </message>
+    <message>
+        <source>Score Tend. Forte</source>
+        <translation>Strong trend score</translation>
+    </message>
+    <message>
+        <source>Score Tend. Plus</source>
+        <translation>Trend plus score</translation>
+    </message>
+    <message>
+        <source>Score Total</source>
+        <translation>Total score</translation>
+    </message>
+    <message>
+        <source>Score Vert</source>
+        <translation>Green score</translation>
+    </message>
+    <message>
+        <source>Score Viseur</source>
+        <translation>Sight score</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,1113 @@
     </message>
 </context>
 <context>
+    <name>Methods</name>
+    <message>
+        <source>1 - Hawks(R/N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - Hawks(R/N) inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - M(R/N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - M(R/N) inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - Noir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - Reverse couleurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - Rouge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-D1-D2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-D1-D3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-D2-D3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19 Droite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19 Gauche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - Hawks(P/I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - Hawks(P/I) inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - Impair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - M(P/I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - M(P/I) inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 - Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-C1-C2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-C1-C3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-C2-C3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 Sniper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 Sniper inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - 1-18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - 19-36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - Hawks(M/P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - Hawks(M/P) inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - M(M/P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 - M(M/P) inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-Tiers 1-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-Tiers 1-3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-Tiers 2-3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Tiers A-B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Tiers A-C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Tiers B-C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-C1/N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-C1/R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-C2/N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-C2/R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-C3/N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-C3/R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO 18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO 24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO CS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Colonnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Douzaines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Hawks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Miroir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Sixains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Suiveuse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO TR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Tendance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Association</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BANKER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 33</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 34</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 35</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMBINE 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Col Chaude inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonne Chaude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DS Secteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DS Secteur inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DS cavalier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doublette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Douz Chaude inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Douzaine Chaude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ecart TR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etoile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 18</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 33</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 34</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 35</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 37</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 38</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 41</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 42</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 43</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 44</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 45</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 46</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 47</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 48</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 49</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 51</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 52</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 53</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 54</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 55</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 56</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 57</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 58</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 61</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 62</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 63</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure 64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GP inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H(P/B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv H(P/B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inv M(P/B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les Sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les Sections +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les Sections inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs 19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs 19 inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loi Tiers COLD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loi Tiers HOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loi Tiers MED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M Col inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M Colonnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M Douz inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M Douzaines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M S1-S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M S1-S2 inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M T1-T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M T1-T2 inv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M(P/B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MARS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MARS 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numérologie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omega Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omega V2000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omega V2000+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orphelins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perpetuum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perpetuum 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quartiers TR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quartiers TR inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverses inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S Colonnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S Colonnes inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S Douzaines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S Douzaines inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SX1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SX2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SX3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SX4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SX5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SX6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SectOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secteur 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secteur 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secteur 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secteur 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speedway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suiveuse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suiveuse +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suiveuse Sixains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suiveuse TR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suiveuse inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tend Secteur inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tendance Secteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminaisons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thorp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiers 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiers 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiers 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiers Voisins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triplette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triés COLD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triés HOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triés MED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultra DS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisin 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisin X(0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisin X(2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisin X(6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisins +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisins 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisins 0 inverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Montantes</name>
     <message>
         <source>Martingale classique</source>
@@ -212,6 +1319,81 @@
     </message>
     <message>
         <source>Montantes personnelles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sorts</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score B+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Bleu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score EM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Ecart Moyen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Hors Blocs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Jaune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Masse Egale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Ratio CT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Retour Tend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Tend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Tend. Forte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Tend. Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Vert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score Viseur</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

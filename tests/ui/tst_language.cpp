@@ -1,3 +1,4 @@
+#include "cataloguenames.h"
 #include "uiwrapper.h"
 
 #include <QQmlComponent>
@@ -6,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 
 class TestLanguage : public QObject
 {
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void initTestCase();
     void switching_data();
     void switching();
+    void catalogueNames();
 
 private:
     QQmlEngine m_qml;
@@ -69,6 +72,27 @@ void TestLanguage::switching()
     QCOMPARE(m_shown->property("text").toString(), close); // shown texts follow at once
     QCOMPARE(changed.size(), changes);
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), language);
+}
+
+// Every method and progression name that a list can show has its English, and
+// the names given to the translation tools are those of the catalogue.
+void TestLanguage::catalogueNames()
+{
+    const QList<CatalogueNames::Entry> entries = CatalogueNames::entries();
+    QVERIFY(entries.size() > 200);
+    QFile generated(QStringLiteral(TAVRINO_SOURCE_DIR "/ui/cataloguenames.cpp"));
+    QVERIFY(generated.open(QIODevice::ReadOnly));
+    QVERIFY2(generated.readAll() == CatalogueNames::source(entries),
+             "ui/cataloguenames.cpp is out of date: run tavrino-catalogue-names on it");
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/qt/qml/RUDaderovaUi/i18n/qml_en.qm")));
+    QStringList missing;
+    for (const CatalogueNames::Entry &entry : entries) {
+        if (english.translate(entry.context, entry.name.toUtf8().constData()).isEmpty())
+            missing << QString::fromLatin1(entry.context) + u':' + entry.name;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestLanguage)
