@@ -131,6 +131,8 @@ private slots:
             config.shortTermCount = 30;
             config.truncateCount = 70;
             engine.setEngineConfig(config);
+            engine.setMethodSortType(13);
+            engine.setMethodSortType(99); // not an order: ignored
 
             const int rouge = find(engine, QStringLiteral("1 - Rouge"))->method()->methodId();
             engine.setMethodVisibility(rouge, KTMethodState::VisiblePro, false);
@@ -173,6 +175,7 @@ private slots:
         QVERIFY(!config.signalBlocks && !config.playInBlock);
         QCOMPARE(config.shortTermCount, 30);
         QCOMPARE(config.truncateCount, 70);
+        QCOMPARE(engine.methodSortType(), 13);
 
         const KTMethodState *rouge = find(engine, QStringLiteral("1 - Rouge"));
         QVERIFY(!shownInPro(rouge));

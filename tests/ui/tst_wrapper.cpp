@@ -1,5 +1,8 @@
 #include "uiengineconfig.h"
+#include "uifilteredmethodlistmodel.h"
 #include "uikeypad.h"
+#include "uimethodchartmodel.h"
+#include "uimethodlistmodel.h"
 #include "uiplayedtext.h"
 #include "uiwrapper.h"
 
@@ -9,6 +12,7 @@
 #include "ktuserfiles.h"
 
 #include <QJSEngine>
+#include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -44,6 +48,10 @@ private Q_SLOTS:
     void methodSettings();
     void montanteNames();
     void parametersAndDetails();
+    void methodLists();
+    void listsFollowTheConfiguration_data();
+    void listsFollowTheConfiguration();
+    void chartAndFocus();
 
 private:
     void settle();
@@ -323,6 +331,102 @@ void TestWrapper::parametersAndDetails()
         QVERIFY2(details.contains(QString::fromLatin1(key)), key);
     QVERIFY(details.value(QStringLiteral("nbWins")).toInt() >= 1);
     QVERIFY(m_wrapper->getMethodDetails(-5).isEmpty());
+}
+
+// The five lists over the method list, as the screens use them.
+void TestWrapper::methodLists()
+{
+    UIMethodListModel *all = m_wrapper->methodList();
+    QCOMPARE(all->rowCount(), int(m_engine->methodStates().size()));
+    const auto shown = [](const UIFilteredMethodListModel *list, unsigned bit) {
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const int id = list->data(list->index(row, 0), UIMethodListModel::MethodIdRole).toInt();
+            const KT::KTMethodState *state = KT::KTEngine::findEngine(nullptr)->stateById(id);
+            if (!(state->visibilityMask() & bit))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(m_wrapper->filteredMethodList()->rowCount() > 100);
+    QVERIFY(shown(m_wrapper->filteredMethodList(), KT::KTMethodState::VisiblePro));
+    QCOMPARE(m_wrapper->filteredMethodList()->sortType(), m_engine->methodSortType());
+    QVERIFY(m_wrapper->quickMethods()->rowCount() > 0);
+    QVERIFY(shown(m_wrapper->quickMethods(), KT::KTMethodState::VisibleQuick));
+    QCOMPARE(m_wrapper->quickMethods()->sortType(), 19);
+    QCOMPARE(m_wrapper->splitMethods()->sortType(), 18);
+    QCOMPARE(m_wrapper->sortedMethodList()->sortType(), 18);
+    QVERIFY(m_wrapper->sortedMethodList()->rowCount() >= m_wrapper->filteredMethodList()->rowCount());
+
+    m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Cinq"), {5});
+    settle();
+    QCOMPARE(m_wrapper->userMethods()->rowCount(), 1);
+    QCOMPARE(m_wrapper->userMethods()->data(m_wrapper->userMethods()->index(0, 0), UIMethodListModel::NameRole),
+             QVariant(QStringLiteral("Cinq")));
+
+    // The pro list's order is kept by the engine (and so with the settings).
+    m_wrapper->filteredMethodList()->setSortType(0);
+    settle();
+    QCOMPARE(m_engine->methodSortType(), 0);
+    m_wrapper->filteredMethodList()->setSortType(2);
+    settle();
+    QCOMPARE(m_engine->methodSortType(), 2);
+}
+
+void TestWrapper::listsFollowTheConfiguration_data()
+{
+    QTest::addColumn<QString>("property"); // of UIEngineConfig, switched on
+    QTest::addColumn<QString>("list");     // of UIWrapper
+    QTest::addColumn<QString>("listProperty");
+    QTest::addColumn<QVariant>("off");
+    QTest::addColumn<QVariant>("on");
+    QTest::newRow("smart quick mode: by score") << "smartQuickMode" << "quickMethods" << "sortType" << QVariant(19) << QVariant(20);
+    QTest::newRow("isolate") << "smartQuickModeIsolate" << "quickMethods" << "activeIsolateEnabled" << QVariant(false) << QVariant(true);
+    QTest::newRow("block signal") << "signalBlocks" << "filteredMethodList" << "signalBlocksFilter" << QVariant(-1) << QVariant(0);
+    QTest::newRow("confirmed dominant") << "signalBlocDominantConfirme" << "filteredMethodList"
+                                        << "signalBlocDominantConfirmeFilter" << QVariant(-1) << QVariant(0);
+    QTest::newRow("trend back") << "signalTendanceBack" << "filteredMethodList" << "signalTendanceFilter" << QVariant(-1) << QVariant(0);
+}
+
+void TestWrapper::listsFollowTheConfiguration()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, list);
+    QFETCH(QString, listProperty);
+    QFETCH(QVariant, off);
+    QFETCH(QVariant, on);
+    QObject *model = m_wrapper->property(list.toLatin1().constData()).value<QObject *>();
+    QVERIFY(model);
+    const QByteArray name = listProperty.toLatin1();
+    QCOMPARE(model->property(name.constData()), off);
+    QVERIFY(m_wrapper->engineConfig()->setProperty(property.toLatin1().constData(), true));
+    QCOMPARE(model->property(name.constData()), on);
+    QVERIFY(m_wrapper->engineConfig()->setProperty(property.toLatin1().constData(), false));
+    QCOMPARE(model->property(name.constData()), off);
+}
+
+void TestWrapper::chartAndFocus()
+{
+    const int id = m_wrapper->getMethodId(QStringLiteral("1 - Rouge"));
+    QVERIFY(id >= 0);
+    m_wrapper->play(1);
+    m_wrapper->play(2);
+    QTRY_COMPARE(m_engine->playedValues().size(), 2);
+    std::unique_ptr<UIMethodChartModel> chart(m_wrapper->getMethodChart(id));
+    QCOMPARE(QQmlEngine::objectOwnership(chart.get()), QQmlEngine::JavaScriptOwnership);
+    QCOMPARE(chart->methodId(), id);
+    QVERIFY(!chart->splitView());
+    QCOMPARE(chart->ecarts(), (QList<int>{0, 1})); // red 1, black 2
+    m_wrapper->play(3);
+    QTRY_COMPARE(chart->ecarts(), (QList<int>{0, 1, 0}));
+
+    QSignalSpy focus(m_wrapper.get(), &UIWrapper::focusedMethodChanged);
+    m_wrapper->setFocusedMethod(id);
+    QCOMPARE(m_wrapper->focusedMethod(), id);
+    QCOMPARE(focus.size(), 1);
+    UIMethodListModel *all = m_wrapper->methodList();
+    QVERIFY(all->data(all->index(all->rowOfMethod(id)), UIMethodListModel::FlagsRole).toInt() & 0x100);
+    m_wrapper->setFocusedMethod(-1);
+    QVERIFY(!(all->data(all->index(all->rowOfMethod(id)), UIMethodListModel::FlagsRole).toInt() & 0x100));
 }
 
 QTEST_MAIN(TestWrapper)
