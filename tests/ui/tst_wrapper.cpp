@@ -408,14 +408,15 @@ void TestWrapper::chartAndFocus()
 {
     const int id = m_wrapper->getMethodId(QStringLiteral("1 - Rouge"));
     QVERIFY(id >= 0);
-    m_wrapper->play(1);
-    m_wrapper->play(2);
-    QTRY_COMPARE(m_engine->playedValues().size(), 2);
     std::unique_ptr<UIMethodChartModel> chart(m_wrapper->getMethodChart(id));
     QCOMPARE(QQmlEngine::objectOwnership(chart.get()), QQmlEngine::JavaScriptOwnership);
     QCOMPARE(chart->methodId(), id);
     QVERIFY(!chart->splitView());
-    QCOMPARE(chart->ecarts(), (QList<int>{0, 1})); // red 1, black 2
+    QCOMPARE(chart->ecarts(), QList<int>{0});
+    // The open chart follows the spins: red 1, black 2, red 3.
+    m_wrapper->play(1);
+    m_wrapper->play(2);
+    QTRY_COMPARE(chart->ecarts(), (QList<int>{0, 1}));
     m_wrapper->play(3);
     QTRY_COMPARE(chart->ecarts(), (QList<int>{0, 1, 0}));
 
