@@ -14,6 +14,7 @@
 #include "ktengine.h"
 #include "ktmethod.h"
 #include "ktmethodstate.h"
+#include "ktwheel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -316,6 +317,14 @@ QVariantList UIWrapper::methodColors() const
     for (const QColor &colour : ::methodColors())
         colours << colour;
     return colours;
+}
+
+QVariantList UIWrapper::wheelOrder() const
+{
+    QVariantList numbers;
+    for (const int number : KT::wheelOrder)
+        numbers << number;
+    return numbers;
 }
 
 QVariant UIWrapper::methodConfig() const

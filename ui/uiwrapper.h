@@ -48,6 +48,8 @@ class UIWrapper : public QObject
     Q_PROPERTY(QVariantList financialProfitList READ financialProfitList NOTIFY financialProfitListChanged)
     Q_PROPERTY(QVariantList financialBetList READ financialBetList NOTIFY financialBetListChanged)
     Q_PROPERTY(QVariantList methodColors READ methodColors CONSTANT)
+    // The numbers of the wheel, clockwise from zero (the racetrack keypad).
+    Q_PROPERTY(QVariantList wheelOrder READ wheelOrder CONSTANT)
     Q_PROPERTY(UINotificationModel *notifications READ notifications CONSTANT)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QVariantMap currentMontanteDetails READ currentMontanteDetails NOTIFY currentMontanteDetailsChanged)
@@ -86,6 +88,7 @@ public:
     QVariantList financialProfitList() const;
     QVariantList financialBetList() const;
     QVariantList methodColors() const;
+    QVariantList wheelOrder() const;
     UINotificationModel *notifications() const { return m_notifications; }
     UIMethodListModel *methodList() const { return m_methodList; }
     /// The pro list: methods shown in pro mode, signal filters from the configuration.

@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>BaccaratKeys</name>
+    <message>
+        <source>Égalité</source>
+        <translation>Tie</translation>
+    </message>
+    <message>
+        <source>Joueur</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Banquier</source>
+        <translation>Banker</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Roulette</source>
@@ -1241,30 +1256,143 @@
     </message>
 </context>
 <context>
+    <name>NumberGrid</name>
+    <message>
+        <source>1ère 12</source>
+        <translation>1st 12</translation>
+    </message>
+    <message>
+        <source>2e 12</source>
+        <translation>2nd 12</translation>
+    </message>
+    <message>
+        <source>3e 12</source>
+        <translation>3rd 12</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Rouge</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Impair</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>mise %1</source>
+        <translation>stake %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlayKey</name>
+    <message>
+        <source>%1, mise %2</source>
+        <translation>%1, stake %2</translation>
+    </message>
+</context>
+<context>
     <name>PlayScreen</name>
-    <message>
-        <source>L&apos;écran de jeu</source>
-        <translation>The play screen</translation>
-    </message>
-    <message>
-        <source>Le clavier des numéros et le cylindre</source>
-        <translation>The number keypad and the wheel</translation>
-    </message>
     <message>
         <source>La liste des méthodes, leurs écarts et leurs scores</source>
         <translation>The list of methods, their gaps and their scores</translation>
     </message>
     <message>
-        <source>Les mises à jouer, le capital et la courbe des gains</source>
-        <translation>The bets to place, the capital and the profit curve</translation>
-    </message>
-    <message>
-        <source>Les notifications et la mise automatique</source>
-        <translation>Notifications and automatic betting</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Grille des numéros</source>
+        <translation>Number grid</translation>
+    </message>
+    <message>
+        <source>Cylindre</source>
+        <translation>Racetrack</translation>
+    </message>
+    <message>
+        <source>Mise : </source>
+        <translation>Stake: </translation>
+    </message>
+    <message>
+        <source>Spins : </source>
+        <translation>Spins: </translation>
+    </message>
+    <message>
+        <source>N° : </source>
+        <translation>No.: </translation>
+    </message>
+    <message>
+        <source>Jeton : </source>
+        <translation>Chip: </translation>
+    </message>
+    <message>
+        <source>Profit : </source>
+        <translation>Profit: </translation>
+    </message>
+    <message>
+        <source>Aucun numéro joué</source>
+        <translation>No number played yet</translation>
+    </message>
+    <message>
+        <source>Retirer le dernier numéro</source>
+        <translation>Remove the last number</translation>
+    </message>
+    <message>
+        <source>Ne garder que les derniers numéros</source>
+        <translation>Keep only the latest numbers</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Les montantes repartent de leur première mise</source>
+        <translation>The progressions start again from their first stake</translation>
+    </message>
+    <message>
+        <source>Clavier : T, P ou B joue un coup ; Ctrl+Z ou Suppr retire le dernier.</source>
+        <translation>Keyboard: T, P or B plays a hand; Ctrl+Z or Delete removes the last one.</translation>
+    </message>
+    <message>
+        <source>Clavier : tapez un numéro puis Entrée ; Retour arrière corrige ; Ctrl+Z ou Suppr retire le dernier numéro.</source>
+        <translation>Keyboard: type a number then Enter; Backspace corrects; Ctrl+Z or Delete removes the last number.</translation>
+    </message>
+    <message>
+        <source>Saisie</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Refusé</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>Les méthodes</source>
+        <translation>The methods</translation>
+    </message>
+    <message>
+        <source>Les modes de jeu, la courbe des gains et les notifications</source>
+        <translation>Play modes, the profit curve and the notifications</translation>
+    </message>
+</context>
+<context>
+    <name>Racetrack</name>
+    <message>
+        <source>Cylindre</source>
+        <translation>Racetrack</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>BaccaratKeys</name>
+    <message>
+        <source>Égalité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banquier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Roulette</source>
@@ -1241,29 +1256,142 @@
     </message>
 </context>
 <context>
+    <name>NumberGrid</name>
+    <message>
+        <source>1ère 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2e 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3e 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rouge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mise %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayKey</name>
+    <message>
+        <source>%1, mise %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayScreen</name>
-    <message>
-        <source>L&apos;écran de jeu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le clavier des numéros et le cylindre</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>La liste des méthodes, leurs écarts et leurs scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Les mises à jouer, le capital et la courbe des gains</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Les notifications et la mise automatique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grille des numéros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cylindre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spins : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N° : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeton : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun numéro joué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retirer le dernier numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne garder que les derniers numéros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les montantes repartent de leur première mise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clavier : T, P ou B joue un coup ; Ctrl+Z ou Suppr retire le dernier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clavier : tapez un numéro puis Entrée ; Retour arrière corrige ; Ctrl+Z ou Suppr retire le dernier numéro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saisie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refusé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les méthodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les modes de jeu, la courbe des gains et les notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Racetrack</name>
+    <message>
+        <source>Cylindre</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

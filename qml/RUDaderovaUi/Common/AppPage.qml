@@ -14,6 +14,9 @@ Page {
     /// A root page is the bottom of the stack: its back button quits.
     readonly property bool isRoot: StackView.index <= 0
 
+    /// Buttons of the page's own, in the header before minimise and close.
+    property alias headerActions: actions.data
+
     signal appMoveRequest(real dx, real dy)
     signal appResizeRequest(int w, int h)
     signal appMinimizeRequest()
@@ -91,6 +94,10 @@ Page {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.spacing / 2
+            }
+            Row {
+                id: actions
+                spacing: 0
             }
             RoundButton {
                 objectName: "minimizeButton"

@@ -1,0 +1,27 @@
+import QtQuick
+import RUDaderovaModel
+import Theme
+
+// Baccarat's keypad: tie, player and banker, each with its stake.
+Row {
+    id: keys
+    spacing: 6
+    readonly property var keypad: UIWrapper.keypad
+
+    Repeater {
+        model: [{ id: 4000, value: 0, text: qsTr("Égalité"), fill: Theme.numberGreen },
+                { id: 4001, value: 1, text: qsTr("Joueur"), fill: "#2c5d8f" },
+                { id: 4002, value: 2, text: qsTr("Banquier"), fill: Theme.numberRed }]
+        PlayKey {
+            required property var modelData
+            objectName: "baccarat" + modelData.value
+            width: (keys.width - 2 * keys.spacing) / 3
+            height: 56
+            text: modelData.text
+            fill: modelData.fill
+            font.pixelSize: Theme.fontSizeLarge
+            entry: keys.keypad[String(modelData.id)] || null
+            playValue: modelData.value
+        }
+    }
+}

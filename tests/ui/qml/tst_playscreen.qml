@@ -1,0 +1,106 @@
+import QtQuick
+import QtTest
+import RUDaderovaModel
+import RUDaderovaUi.Roulette
+
+// The play screen as a player uses it: keys, typed numbers, the game's buttons.
+TestCase {
+    id: test
+    name: "PlayScreen"
+    when: windowShown
+    width: 430
+    height: 650
+    visible: true // a test case is hidden otherwise, and so is what it holds
+
+    Component {
+        id: screen
+        PlayScreen { width: 430; height: 650 }
+    }
+
+    function init() {
+        UIWrapper.restart()
+        tryCompare(UIWrapper.summary, "played", 0)
+    }
+
+    function played() { return UIWrapper.summary.played }
+
+    function test_keyPlaysItsNumber() {
+        const page = createTemporaryObject(screen, test)
+        const key = findChild(page, "key17")
+        verify(key)
+        mouseClick(key)
+        tryCompare(UIWrapper.summary, "played", 1)
+        compare(UIWrapper.getPlayedItemsString(), "17\n")
+        // The racetrack plays too.
+        mouseClick(findChild(page, "keypadToggle"))
+        const onTrack = findChild(page, "track32")
+        verify(onTrack.visible)
+        waitForRendering(page) // laid out in the grid's place
+        mouseClick(onTrack)
+        tryCompare(UIWrapper.summary, "played", 2)
+        compare(UIWrapper.getPlayedItemsString().split("\n"), ["17", "32", ""])
+    }
+
+    function test_typedNumbers_data() {
+        return [
+            { tag: "17 then Enter", keys: [Qt.Key_1, Qt.Key_7, Qt.Key_Return], played: "17\n", refused: false },
+            { tag: "0", keys: [Qt.Key_0, Qt.Key_Enter], played: "0\n", refused: false },
+            { tag: "37 is refused", keys: [Qt.Key_3, Qt.Key_7, Qt.Key_Return], played: "", refused: true },
+            { tag: "backspace corrects", keys: [Qt.Key_3, Qt.Key_Backspace, Qt.Key_5, Qt.Key_Return], played: "5\n", refused: false },
+            { tag: "a third digit is not taken", keys: [Qt.Key_1, Qt.Key_2, Qt.Key_3, Qt.Key_Return], played: "12\n", refused: false },
+        ]
+    }
+
+    function test_typedNumbers(data) {
+        const page = createTemporaryObject(screen, test)
+        tryVerify(() => page.activeFocus)
+        for (const k of data.keys)
+            keyClick(k)
+        compare(page.typedRefused, data.refused)
+        if (data.played !== "")
+            tryCompare(UIWrapper.summary, "played", 1)
+        wait(50)
+        compare(UIWrapper.getPlayedItemsString(), data.played)
+        compare(page.typed, "")
+    }
+
+    function test_cancelFromTheKeyboard() {
+        const page = createTemporaryObject(screen, test)
+        tryVerify(() => page.activeFocus)
+        for (const k of [Qt.Key_4, Qt.Key_Return, Qt.Key_9, Qt.Key_Return])
+            keyClick(k)
+        tryCompare(UIWrapper.summary, "played", 2)
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        tryCompare(UIWrapper.summary, "played", 1)
+        keyClick(Qt.Key_Delete) // on an empty entry: the last result goes
+        tryCompare(UIWrapper.summary, "played", 0)
+    }
+
+    function test_pauseAndResume() {
+        const page = createTemporaryObject(screen, test)
+        const pause = findChild(page, "pauseButton")
+        const resume = findChild(page, "resumeButton")
+        verify(pause.visible !== resume.visible)
+        verify(pause.visible)
+        mouseClick(pause)
+        tryCompare(resume, "visible", true)
+        compare(pause.visible, false)
+        mouseClick(resume)
+        tryCompare(pause, "visible", true)
+        compare(resume.visible, false)
+    }
+
+    // A method switched on: its numbers are marked and staked on the keys.
+    function test_keysShowTheBet() {
+        const page = createTemporaryObject(screen, test)
+        const red = UIWrapper.getMethodId("1 - Rouge")
+        verify(red >= 0)
+        UIWrapper.setMethodActive(red, true)
+        const chance = findChild(page, "chance1000")
+        tryVerify(() => chance.selected)
+        verify(chance.stakeText !== "")
+        UIWrapper.setMethodActive(red, false)
+        tryVerify(() => !chance.selected)
+        compare(chance.stakeText, "")
+    }
+}
