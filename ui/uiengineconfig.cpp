@@ -52,20 +52,32 @@ void UIEngineConfig::apply()
 
 void UIEngineConfig::setPlayQuick(bool value)
 {
-    m_config.setPlayQuick(value);
-    apply();
+    writeMode([value](KTEngineConfig &config) { config.setPlayQuick(value); });
 }
 
 void UIEngineConfig::setPlaySplit(bool value)
 {
-    m_config.setPlaySplit(value);
-    apply();
+    writeMode([value](KTEngineConfig &config) { config.setPlaySplit(value); });
 }
 
 void UIEngineConfig::setPlayPro(bool value)
 {
-    m_config.setPlayPro(value);
+    writeMode([value](KTEngineConfig &config) { config.setPlayPro(value); });
+}
+
+// A mode written here signals at once: the copy already holds it when the
+// engine's record comes back, so refresh() would find nothing changed.
+void UIEngineConfig::writeMode(const std::function<void(KTEngineConfig &)> &write)
+{
+    const KTEngineConfig before = m_config;
+    write(m_config);
     apply();
+    if (m_config.playQuick != before.playQuick)
+        Q_EMIT playQuickChanged();
+    if (m_config.playSplit != before.playSplit)
+        Q_EMIT playSplitChanged();
+    if (m_config.playPro() != before.playPro())
+        Q_EMIT playProChanged();
 }
 
 void UIEngineConfig::writeSwitch(bool KTEngineConfig::*field, bool value)

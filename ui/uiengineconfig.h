@@ -2,6 +2,8 @@
 
 #include "ktengineconfig.h"
 
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -12,7 +14,7 @@ class KTEngine;
 
 /// The screens' copy of the engine configuration. A write changes the copy and
 /// hands the whole copy to the engine; refresh() brings the engine's record back.
-/// The switches signal their change on write; the counts and the play modes
+/// The switches and the play modes signal their change on write; the counts
 /// only when refresh() finds them changed.
 class UIEngineConfig : public QObject
 {
@@ -117,6 +119,7 @@ private:
     }
     void writeSwitch(bool KT::KTEngineConfig::*field, bool value);
     void apply();
+    void writeMode(const std::function<void(KT::KTEngineConfig &)> &write);
 
     QPointer<KT::KTEngine> m_engine;
     KT::KTEngineConfig m_config;

@@ -228,6 +228,12 @@ void UIFilteredMethodListModel::updateSortCache()
         m_sortCachePosition.insert(rows.at(i), int(i));
 }
 
+QString UIFilteredMethodListModel::sortName() const
+{
+    const KT::KTSortTypeInfo *info = KT::sortTypeInfo(m_sortType);
+    return info && info->name ? QString::fromUtf8(info->name) : QString();
+}
+
 void UIFilteredMethodListModel::setSortType(int type)
 {
     auto found = m_sortObjects.find(type);

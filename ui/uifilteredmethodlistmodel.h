@@ -47,6 +47,8 @@ class UIFilteredMethodListModel : public QSortFilterProxyModel
                    NOTIFY activeIsolateEnabledChanged)
     // Beyond the list's own: the sort type in use, for the screens' sort menus.
     Q_PROPERTY(int sortType READ sortType WRITE setSortType NOTIFY currentSortChanged)
+    // Its display name, untranslated (context "Sorts"); empty for the orders without one.
+    Q_PROPERTY(QString sortName READ sortName NOTIFY currentSortChanged)
 
 public:
     /// Bits of visibleFilterEnabled beyond the play modes (1 pro, 2 quick, 4 split).
@@ -85,6 +87,7 @@ public:
     void setActiveIsolateEnabled(bool value);
 
     int sortType() const { return m_sortType; }
+    QString sortName() const;
     /// The sort object of the type becomes current and the rows are sorted by it:
     /// score orders descending (role 259), 18 descending by role 257, the others ascending.
     Q_INVOKABLE void setSortType(int type);

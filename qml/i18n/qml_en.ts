@@ -43,6 +43,64 @@
     </message>
 </context>
 <context>
+    <name>ChartDialog</name>
+    <message>
+        <source>Graph des écarts</source>
+        <translation>Gap chart</translation>
+    </message>
+    <message>
+        <source>Détails</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Écarts (bloc %1 à %2)</source>
+        <translation>Gaps (block %1 to %2)</translation>
+    </message>
+    <message>
+        <source>Répartition des écarts (%1 gains)</source>
+        <translation>Gap lengths (%1 wins)</translation>
+    </message>
+    <message>
+        <source>Ratio %1 % · court terme %2 % · théorique %3 %</source>
+        <translation>Ratio %1 % · short term %2 % · expected %3 %</translation>
+    </message>
+    <message>
+        <source>Écart moyen %1 · court terme %2</source>
+        <translation>Mean gap %1 · short term %2</translation>
+    </message>
+    <message>
+        <source>Détections niv. 1 : %1/%2 · niv. 2 : %3/%4 · niv. 3 : %5/%6 · en jeu : %7</source>
+        <translation>Detections lvl 1: %1/%2 · lvl 2: %3/%4 · lvl 3: %5/%6 · in play: %7</translation>
+    </message>
+    <message>
+        <source>Écarts de notification : %1 · plus fréquent %2</source>
+        <translation>Notification gaps: %1 · most frequent %2</translation>
+    </message>
+    <message>
+        <source>Solde à mise égale</source>
+        <translation>Flat-stake balance</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsDialog</name>
+    <message>
+        <source>Détails de méthode</source>
+        <translation>Method details</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cette méthode n&apos;a pas de page de détails.</source>
+        <translation>This method has no details page.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Roulette</source>
@@ -100,6 +158,48 @@
     <message>
         <source>Régler l&apos;écart qui la déclenche</source>
         <translation>Set the gap that raises it</translation>
+    </message>
+</context>
+<context>
+    <name>MethodListView</name>
+    <message>
+        <source>Aucune méthode</source>
+        <translation>No method</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Ecart</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+</context>
+<context>
+    <name>MethodRow</name>
+    <message>
+        <source>Tendance %1</source>
+        <translation>Trend %1</translation>
+    </message>
+    <message>
+        <source>Jouer %1</source>
+        <translation>Play %1</translation>
     </message>
 </context>
 <context>
@@ -1300,10 +1400,6 @@
 <context>
     <name>PlayScreen</name>
     <message>
-        <source>La liste des méthodes, leurs écarts et leurs scores</source>
-        <translation>The list of methods, their gaps and their scores</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Settings</translation>
     </message>
@@ -1380,12 +1476,75 @@
         <translation>Refused</translation>
     </message>
     <message>
-        <source>Les méthodes</source>
-        <translation>The methods</translation>
+        <source>Courbe des gains</source>
+        <translation>Profit curve</translation>
     </message>
     <message>
-        <source>Les modes de jeu, la courbe des gains et les notifications</source>
-        <translation>Play modes, the profit curve and the notifications</translation>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>Rapide</source>
+        <translation>Quick</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Ordre des méthodes</source>
+        <translation>Order of the methods</translation>
+    </message>
+    <message>
+        <source>Filtrer par nom</source>
+        <translation>Filter by name</translation>
+    </message>
+    <message>
+        <source>Mode split</source>
+        <translation>Split mode</translation>
+    </message>
+    <message>
+        <source>Choisir les méthodes du mode split</source>
+        <translation>Choose the split mode&apos;s methods</translation>
+    </message>
+    <message>
+        <source>Quitter le mode split</source>
+        <translation>Leave split mode</translation>
+    </message>
+    <message>
+        <source>Configurer les méthodes du mode</source>
+        <translation>Set up the mode&apos;s methods</translation>
+    </message>
+</context>
+<context>
+    <name>ProfitPanel</name>
+    <message>
+        <source>Gagnés %1 · Perdus %2 · Misé %3 · Mise max %4</source>
+        <translation>Won %1 · Lost %2 · Staked %3 · Top stake %4</translation>
+    </message>
+    <message>
+        <source>Remettre les statistiques à zéro</source>
+        <translation>Reset the statistics</translation>
+    </message>
+    <message>
+        <source>Fermer la courbe</source>
+        <translation>Close the curve</translation>
+    </message>
+    <message>
+        <source>Courbe des gains</source>
+        <translation>Profit curve</translation>
+    </message>
+    <message>
+        <source>Coup %1 : %2</source>
+        <translation>Spin %1: %2</translation>
+    </message>
+    <message>
+        <source>La courbe commence au premier coup misé</source>
+        <translation>The curve starts at the first spin staked</translation>
+    </message>
+    <message>
+        <source>Profit %1 · max %2 · min %3</source>
+        <translation>Profit %1 · max %2 · min %3</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,64 @@
     </message>
 </context>
 <context>
+    <name>ChartDialog</name>
+    <message>
+        <source>Graph des écarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Détails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écarts (bloc %1 à %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Répartition des écarts (%1 gains)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio %1 % · court terme %2 % · théorique %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écart moyen %1 · court terme %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Détections niv. 1 : %1/%2 · niv. 2 : %3/%4 · niv. 3 : %5/%6 · en jeu : %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écarts de notification : %1 · plus fréquent %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solde à mise égale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetailsDialog</name>
+    <message>
+        <source>Détails de méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette méthode n&apos;a pas de page de détails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Roulette</source>
@@ -99,6 +157,48 @@
     </message>
     <message>
         <source>Régler l&apos;écart qui la déclenche</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MethodListView</name>
+    <message>
+        <source>Aucune méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ecart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MethodRow</name>
+    <message>
+        <source>Tendance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1300,10 +1400,6 @@
 <context>
     <name>PlayScreen</name>
     <message>
-        <source>La liste des méthodes, leurs écarts et leurs scores</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1380,11 +1476,74 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Les méthodes</source>
+        <source>Courbe des gains</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Les modes de jeu, la courbe des gains et les notifications</source>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordre des méthodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrer par nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisir les méthodes du mode split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter le mode split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configurer les méthodes du mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfitPanel</name>
+    <message>
+        <source>Gagnés %1 · Perdus %2 · Misé %3 · Mise max %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre les statistiques à zéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer la courbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Courbe des gains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coup %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La courbe commence au premier coup misé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profit %1 · max %2 · min %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -55,7 +55,7 @@ private Q_SLOTS:
 };
 
 // Writes to the three exclusive modes: what the copy and the engine hold, and
-// which signals come, from the write (none) and from the refresh after it.
+// which signals come, from the write and from a refresh of another copy.
 void TestPresentation::playModes_data()
 {
     QTest::addColumn<QString>("start");   // "pro", "quick" or "split"
@@ -91,7 +91,11 @@ void TestPresentation::playModes()
     SignalLog log(&config);
     const QStringList parts = write.split(u'=');
     QVERIFY(config.setProperty(parts.at(0).toLatin1().constData(), parts.at(1) == u"1"));
-    QCOMPARE(log.names, QStringList()); // the modes signal through refresh() only
+    // The write signals the modes it changed: the screens bound to them follow at once.
+    QCOMPARE(log.names, refreshSignals);
+    log.names.clear();
+    config.refresh();
+    QCOMPARE(log.names, QStringList()); // and the engine's record brings nothing new
 
     const auto modeOf = [](bool quick, bool split, bool pro) {
         return pro ? QStringLiteral("pro") : quick ? QStringLiteral("quick") : split ? QStringLiteral("split") : QString();

@@ -1,6 +1,8 @@
 // tavrino-shot: starts the program off screen (or on any X display), plays a
 // history into it, opens a page and saves a picture of the window.
 //   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--dialog TEXT]
+//                [--mode pro|quick|split] [--racetrack] [--graph] [--activate NAME]...
+//                [--chart NAME] [--notification TEXT]
 //                [--out FILE.png]
 // Settings and the player's files go to a temporary folder, never to the player's.
 #include "history.h"
@@ -10,6 +12,7 @@
 #include "uiwrapper.h"
 
 #include "ktengine.h"
+#include "ktengineconfig.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -69,7 +72,17 @@ int main(int argc, char *argv[])
                                  QStringLiteral("file"), QStringLiteral("tavrino.png"));
     const QCommandLineOption dialog(QStringLiteral("dialog"), QStringLiteral("Opens a dialog with this text."),
                                     QStringLiteral("text"));
-    parser.addOptions({baccarat, language, page, history, dialog, out});
+    const QCommandLineOption mode(QStringLiteral("mode"), QStringLiteral("Play mode: pro, quick or split."),
+                                  QStringLiteral("mode"));
+    const QCommandLineOption racetrack(QStringLiteral("racetrack"), QStringLiteral("The racetrack keypad."));
+    const QCommandLineOption graph(QStringLiteral("graph"), QStringLiteral("The profit graph shown."));
+    const QCommandLineOption activate(QStringLiteral("activate"), QStringLiteral("Plays this method (repeatable)."),
+                                      QStringLiteral("name"));
+    const QCommandLineOption chart(QStringLiteral("chart"), QStringLiteral("Opens the chart of this method."),
+                                   QStringLiteral("name"));
+    const QCommandLineOption notification(QStringLiteral("notification"),
+                                          QStringLiteral("Shows a notification with this text."), QStringLiteral("text"));
+    parser.addOptions({baccarat, language, page, history, dialog, out, mode, racetrack, graph, activate, chart, notification});
     parser.process(application);
 
     UIShellOptions options;
@@ -86,6 +99,44 @@ int main(int argc, char *argv[])
         if (!KT::Cli::readHistory(parser.value(history), options.baccarat, &played, &error))
             return fail(error);
         shell.engine()->playValues(played.results).waitForFinished();
+    }
+
+    for (const QString &name : parser.values(activate)) {
+        const int id = shell.wrapper()->getMethodId(name);
+        if (id < 0)
+            return fail(QStringLiteral("no method %1").arg(name));
+        shell.engine()->setMethodActive(id, true);
+    }
+    if (parser.isSet(mode)) {
+        const QString wanted = parser.value(mode);
+        KT::KTEngineConfig config = shell.engine()->engineConfig();
+        if (wanted == u"quick")
+            config.setPlayQuick(true);
+        else if (wanted == u"split")
+            config.setPlaySplit(true);
+        else if (wanted == u"pro")
+            config.setPlayPro(true);
+        else
+            return fail(QStringLiteral("no mode %1").arg(wanted));
+        shell.engine()->setEngineConfig(config);
+    }
+    settle(200);
+    QObject *playScreen = shell.window()->findChild<QObject *>(QStringLiteral("playScreen"));
+    if (playScreen) {
+        playScreen->setProperty("altKeypad", parser.isSet(racetrack));
+        playScreen->setProperty("isGraphView", parser.isSet(graph));
+        if (parser.isSet(chart)) {
+            const int id = shell.wrapper()->getMethodId(parser.value(chart));
+            if (id < 0)
+                return fail(QStringLiteral("no method %1").arg(parser.value(chart)));
+            QMetaObject::invokeMethod(playScreen, "showChart", Q_ARG(QVariant, id), Q_ARG(QVariant, parser.value(chart)));
+        }
+        if (parser.isSet(notification)) {
+            QObject *shown = playScreen->findChild<QObject *>(QStringLiteral("notificationDialog"));
+            shown->setProperty("title", QStringLiteral("Tavrino Pro"));
+            shown->setProperty("text", parser.value(notification));
+            QMetaObject::invokeMethod(shown, "open");
+        }
     }
 
     const QString route = parser.value(page);

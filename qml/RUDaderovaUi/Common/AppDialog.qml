@@ -13,6 +13,8 @@ Popup {
     /// Text of the confirming button; the dialog has a cancel button when rejectText is set.
     property string acceptText: qsTr("OK")
     property string rejectText
+    /// A warning: the frame is red.
+    property bool alert: false
 
     signal accepted()
     signal rejected()
@@ -34,7 +36,8 @@ Popup {
             anchors.fill: parent
             color: Theme.surface
             radius: Theme.radius
-            border.color: Theme.border
+            border.color: dialog.alert ? "#FA3535" : Theme.border
+            border.width: dialog.alert ? 2 : 1
         }
     }
 

@@ -20,11 +20,33 @@ AppPage {
     property string typed: ""
     /// The last typed entry was not a result of the game.
     property bool typedRefused: false
+    /// The play mode, as the engine plays it: 0 pro, 1 quick, 2 split.
+    readonly property int mode: UIWrapper.engineConfig.playQuick ? 1 : UIWrapper.engineConfig.playSplit ? 2 : 0
+    /// The mode to go back to when split mode is left.
+    property int lastMode: 0
 
     readonly property bool baccarat: UIWrapper.baccarat
     readonly property var summary: UIWrapper.summary
 
     function money(hundredths) { return (hundredths / 100).toFixed(2) }
+
+    // The page's height follows the mode and the graph; the window follows the page.
+    implicitHeight: (mode === 1 ? 512 : mode === 2 ? 474 : (baccarat ? Theme.baccaratPageHeight : Theme.pageHeight))
+                    + (isGraphView && mode !== 0 ? 65 : 0)
+    onImplicitHeightChanged: page.appResizeRequest(implicitWidth, implicitHeight)
+
+    /// Plays in another mode: what is bet follows.
+    function setMode(newMode) {
+        if (newMode !== 2)
+            page.lastMode = newMode
+        if (newMode === 1)
+            UIWrapper.engineConfig.playQuick = true
+        else if (newMode === 2)
+            UIWrapper.engineConfig.playSplit = true
+        else
+            UIWrapper.engineConfig.playPro = true
+    }
+    function showChart(methodId, name) { chartDialog.show(methodId, name, page.mode === 2) }
 
     /// Plays what was typed; a value that is not a result is refused on screen.
     function playTyped() {
@@ -78,6 +100,17 @@ AppPage {
             ToolTip.visible: hovered
             ToolTip.text: Accessible.name
             onClicked: page.altKeypad = !page.altKeypad
+        },
+        RoundButton {
+            objectName: "graphToggle"
+            focusPolicy: Qt.NoFocus
+            checkable: true
+            checked: page.isGraphView
+            icon.source: Theme.icon("show_chart")
+            Accessible.name: qsTr("Courbe des gains")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            onClicked: page.isGraphView = !page.isGraphView
         },
         RoundButton {
             objectName: "settingsButton"
@@ -287,13 +320,161 @@ AppPage {
             }
         }
 
-        PlannedContent {
+        // The play mode (split mode is left from its own list).
+        RowLayout {
+            objectName: "modeSelector"
+            visible: page.mode !== 2
             Layout.fillWidth: true
-            Layout.topMargin: Theme.spacing
-            heading: qsTr("Les méthodes")
-            lines: [qsTr("La liste des méthodes, leurs écarts et leurs scores"),
-                    qsTr("Les modes de jeu, la courbe des gains et les notifications")]
+            spacing: 4
+            Repeater {
+                model: [{ mode: 0, text: qsTr("Pro") }, { mode: 1, text: qsTr("Rapide") }, { mode: 2, text: qsTr("Split") }]
+                Button {
+                    required property var modelData
+                    objectName: "mode" + modelData.mode
+                    text: modelData.text
+                    focusPolicy: Qt.NoFocus
+                    highlighted: page.mode === modelData.mode
+                    implicitHeight: 26
+                    Layout.fillWidth: true
+                    onClicked: page.setMode(modelData.mode)
+                }
+            }
         }
-        Item { Layout.fillHeight: true }
+
+        ProfitPanel {
+            objectName: "profitPanel"
+            visible: page.isGraphView
+            Layout.fillWidth: true
+            onCloseRequested: page.isGraphView = false
+        }
+
+        StackLayout {
+            objectName: "methodViews"
+            currentIndex: page.mode
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ColumnLayout { // pro: every method shown in the pro list, in the order chosen
+                spacing: 4
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing
+                    ComboBox {
+                        objectName: "sortChooser"
+                        focusPolicy: Qt.NoFocus
+                        model: UIWrapper.filteredMethodList.sortRoles
+                        textRole: "text"
+                        valueRole: "value"
+                        displayText: qsTranslate("Sorts", UIWrapper.filteredMethodList.sortName)
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            width: ListView.view ? ListView.view.width : 150
+                            text: qsTranslate("Sorts", modelData.text)
+                        }
+                        Layout.preferredWidth: 170
+                        Component.onCompleted: currentIndex = indexOfValue(UIWrapper.filteredMethodList.sortType)
+                        onActivated: UIWrapper.filteredMethodList.sortType = currentValue
+                        Accessible.name: qsTr("Ordre des méthodes")
+                    }
+                    TextField {
+                        objectName: "nameFilter"
+                        placeholderText: qsTr("Filtrer par nom")
+                        Layout.fillWidth: true
+                        onTextChanged: UIWrapper.filteredMethodList.nameFilter = text
+                        Keys.onEscapePressed: { text = ""; page.forceActiveFocus() }
+                        Keys.onReturnPressed: page.forceActiveFocus()
+                    }
+                }
+                MethodListView {
+                    objectName: "proView"
+                    model: UIWrapper.filteredMethodList
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onChartRequested: (methodId, name) => page.showChart(methodId, name)
+                }
+            }
+            MethodListView { // quick: the quick list, played from here
+                objectName: "quickView"
+                model: UIWrapper.quickMethods
+                showScore: UIWrapper.engineConfig.smartQuickMode
+                onChartRequested: (methodId, name) => page.showChart(methodId, name)
+            }
+            ColumnLayout { // split: the methods chosen for split mode
+                spacing: 4
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label { text: qsTr("Mode split"); font.weight: Font.DemiBold; Layout.fillWidth: true }
+                    RoundButton {
+                        objectName: "splitConfigButton"
+                        focusPolicy: Qt.NoFocus
+                        icon.source: Theme.icon("tune")
+                        Accessible.name: qsTr("Choisir les méthodes du mode split")
+                        ToolTip.visible: hovered
+                        ToolTip.text: Accessible.name
+                        onClicked: UINavigator.enterPage("/settings/methods/visibility")
+                    }
+                    RoundButton {
+                        objectName: "splitCloseButton"
+                        focusPolicy: Qt.NoFocus
+                        icon.source: Theme.icon("close")
+                        Accessible.name: qsTr("Quitter le mode split")
+                        ToolTip.visible: hovered
+                        ToolTip.text: Accessible.name
+                        onClicked: page.setMode(page.lastMode)
+                    }
+                }
+                MethodListView {
+                    id: splitList
+                    objectName: "splitView"
+                    model: UIWrapper.splitMethods
+                    showScore: false
+                    emptyText: ""
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onChartRequested: (methodId, name) => page.showChart(methodId, name)
+                }
+                Button {
+                    objectName: "splitEmptyButton"
+                    visible: splitList.count === 0
+                    text: qsTr("Configurer les méthodes du mode")
+                    highlighted: true
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: Theme.margin
+                    onClicked: UINavigator.enterPage("/settings/methods/visibility")
+                }
+            }
+        }
+    }
+
+    ChartDialog {
+        id: chartDialog
+        objectName: "chartDialog"
+        onDetailsRequested: (methodId, name) => detailsDialog.show(methodId, name)
+    }
+    DetailsDialog {
+        id: detailsDialog
+        objectName: "detailsDialog"
+    }
+    AppDialog {
+        id: notificationDialog
+        objectName: "notificationDialog"
+        alert: true
+        closePolicy: Popup.NoAutoClose
+        onAccepted: {
+            const notification = UIWrapper.notifications.lastNotification
+            notification.read = true
+            UIWrapper.notifications.lastNotification = notification
+        }
+    }
+    Connections {
+        target: UIWrapper.notifications
+        function onLastNotificationChanged() {
+            const notification = UIWrapper.notifications.lastNotification
+            if (notification.read || notification.type === 0)
+                return
+            notificationDialog.title = notification.title
+            notificationDialog.text = notification.content
+            notificationDialog.open()
+        }
     }
 }

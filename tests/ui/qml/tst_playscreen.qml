@@ -103,4 +103,77 @@ TestCase {
         tryVerify(() => !chance.selected)
         compare(chance.stakeText, "")
     }
+
+    // Split mode hides the selector; leaving it goes back to the mode before.
+    function test_leavingSplitMode() {
+        const page = createTemporaryObject(screen, test)
+        const selector = findChild(page, "modeSelector")
+        waitForRendering(page)
+        mouseClick(findChild(page, "mode1"))
+        tryCompare(page, "mode", 1)
+        compare(UIWrapper.engineConfig.playQuick, true)
+        compare(page.implicitHeight, 512)
+        mouseClick(findChild(page, "mode2"))
+        tryCompare(page, "mode", 2)
+        compare(selector.visible, false)
+        compare(page.implicitHeight, 474)
+        const close = findChild(page, "splitCloseButton")
+        waitForRendering(page)
+        mouseClick(close)
+        tryCompare(page, "mode", 1)
+        verify(selector.visible)
+        waitForRendering(page)
+        mouseClick(findChild(page, "mode0"))
+        tryCompare(page, "mode", 0)
+        compare(UIWrapper.engineConfig.playPro, true)
+    }
+
+    function test_notifications_data() {
+        return [
+            { tag: "unread", type: 1, read: false, opens: true },
+            { tag: "already read", type: 1, read: true, opens: false },
+            { tag: "type 0", type: 0, read: false, opens: false },
+        ]
+    }
+
+    function test_notifications(data) {
+        const page = createTemporaryObject(screen, test)
+        const dialog = findChild(page, "notificationDialog")
+        const notification = UIWrapper.notifications.lastNotification
+        notification.type = data.type
+        notification.title = "Tavrino Pro"
+        notification.content = "test " + data.tag
+        notification.read = data.read
+        UIWrapper.notifications.lastNotification = notification
+        wait(50)
+        compare(dialog.opened || dialog.visible, data.opens)
+        if (!data.opens)
+            return
+        compare(dialog.text, "test " + data.tag)
+        dialog.accepted()
+        dialog.close()
+        compare(UIWrapper.notifications.lastNotification.read, true)
+    }
+
+    // The chart dialog shows the method's figures and follows the spins.
+    function test_chartDialog() {
+        const page = createTemporaryObject(screen, test)
+        const red = UIWrapper.getMethodId("1 - Rouge")
+        for (const k of [Qt.Key_1, Qt.Key_Return, Qt.Key_2, Qt.Key_Return])
+            keyClick(k)
+        tryCompare(UIWrapper.summary, "played", 2)
+        page.showChart(red, "1 - Rouge")
+        const dialog = findChild(page, "chartDialog")
+        tryCompare(dialog, "opened", true)
+        compare(dialog.chart.methodId, red)
+        compare(dialog.chart.ecarts, [0, 1]) // red 1, then black 2
+        compare(UIWrapper.focusedMethod, red)
+        verify(findChild(page, "chartTitle").text.indexOf("1 - Rouge") > 0)
+        keyClick(Qt.Key_3)
+        keyClick(Qt.Key_Return) // the dialog has the focus: typed numbers are not for it
+        UIWrapper.play(3)
+        tryCompare(dialog.chart, "ecarts", [0, 1, 0])
+        dialog.close()
+        tryCompare(UIWrapper, "focusedMethod", -1)
+    }
 }

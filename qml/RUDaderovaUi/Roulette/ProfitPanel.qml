@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import RUDaderovaModel
+import Theme
+
+// The game's profit, spin by spin, with the money figures; a point under the
+// mouse shows its value.
+Rectangle {
+    id: panel
+
+    readonly property var stats: UIWrapper.financialStats
+    // Hundredths as plain numbers, for the graph's list of integers.
+    readonly property var profits: UIWrapper.financialProfitList.map(value => Number(value))
+
+    signal closeRequested()
+
+    function money(hundredths) { return (Number(hundredths) / 100).toFixed(2) }
+
+    implicitHeight: 118
+    radius: Theme.radiusSmall
+    color: Theme.surface
+    border.color: Theme.border
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            Label {
+                text: qsTr("Gagnés %1 · Perdus %2 · Misé %3 · Mise max %4")
+                      .arg(panel.stats.betWinCount || 0).arg(panel.stats.betLossCount || 0)
+                      .arg(panel.money(panel.stats.betTotal || 0)).arg(panel.money(panel.stats.betMax || 0))
+                color: Theme.textMuted
+                font.pixelSize: 10
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            RoundButton {
+                objectName: "resetStatsButton"
+                focusPolicy: Qt.NoFocus
+                icon.source: Theme.icon("restart_alt")
+                icon.width: 16; icon.height: 16
+                implicitWidth: 24; implicitHeight: 24
+                Accessible.name: qsTr("Remettre les statistiques à zéro")
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
+                onClicked: UIWrapper.resetFinancialStats()
+            }
+            RoundButton {
+                objectName: "closeGraphButton"
+                focusPolicy: Qt.NoFocus
+                icon.source: Theme.icon("close")
+                icon.width: 16; icon.height: 16
+                implicitWidth: 24; implicitHeight: 24
+                Accessible.name: qsTr("Fermer la courbe")
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
+                onClicked: panel.closeRequested()
+            }
+        }
+        KTProfitGraph {
+            id: graph
+            objectName: "profitGraph"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: Theme.text
+            fillColor: Qt.rgba(0.18, 0.68, 0.45, 0.35)
+            values: panel.profits
+            valueMin: Math.min(-100, Number(panel.stats.profitMin || 0))
+            valueMax: Math.max(100, Number(panel.stats.profitMax || 0))
+            align: 4
+            Accessible.role: Accessible.Chart
+            Accessible.name: qsTr("Courbe des gains")
+            ToolTip.visible: hoveredIndex >= 0
+            ToolTip.text: qsTr("Coup %1 : %2").arg(hoveredIndex + 1).arg(panel.money(values[hoveredIndex] || 0))
+            Label {
+                anchors.centerIn: parent
+                visible: graph.values.length < 2
+                text: qsTr("La courbe commence au premier coup misé")
+                color: Theme.textMuted
+            }
+        }
+        Label {
+            text: qsTr("Profit %1 · max %2 · min %3").arg(panel.money(panel.stats.profit || 0))
+                  .arg(panel.money(panel.stats.profitMax || 0)).arg(panel.money(panel.stats.profitMin || 0))
+            font.pixelSize: 10
+            color: Theme.textMuted
+        }
+    }
+}
