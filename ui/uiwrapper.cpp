@@ -49,6 +49,20 @@ QVariantMap statsMap(const KT::KTFinancialStats &stats)
     };
 }
 
+// For each number, the results since it last came; all of them when it never did.
+QVariantList numberGapsOf(const QList<int> &played)
+{
+    QList<int> since(37, int(played.size()));
+    for (qsizetype i = 0; i < played.size(); ++i) {
+        if (played[i] >= 0 && played[i] <= 36)
+            since[played[i]] = int(played.size() - 1 - i);
+    }
+    QVariantList gaps;
+    for (const int gap : std::as_const(since))
+        gaps << gap;
+    return gaps;
+}
+
 // The colour groups of the methods (their KTMethodSubType) as methodConfig names them.
 struct ColourGroup {
     const char *key;
@@ -241,7 +255,8 @@ void UIWrapper::onItemsToPlayChanged()
 void UIWrapper::onPlayedItemsChanged()
 {
     qDebug("UIWrapper::onPlayedItemsChanged()");
-    m_summary.played = int(m_engine->playedValues().size());
+    const QList<int> played = m_engine->playedValues();
+    m_summary.played = int(played.size());
     m_summary.toPlay = 0;
     m_summary.jeton = 0;
     for (const int id : std::as_const(m_previousFlaggedItems)) {
@@ -256,6 +271,11 @@ void UIWrapper::onPlayedItemsChanged()
         }
     }
     m_financial->refresh();
+    const QVariantList gaps = baccarat() ? QVariantList() : numberGapsOf(played);
+    if (gaps != m_numberGaps) {
+        m_numberGaps = gaps;
+        Q_EMIT numberGapsChanged();
+    }
     const double gain = double(m_financial->capital() - m_financial->capitalOrigine());
     m_summary.mise = double(m_financial->mise());
     m_summary.sansMise = gain;

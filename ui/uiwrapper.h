@@ -50,6 +50,8 @@ class UIWrapper : public QObject
     Q_PROPERTY(QVariantList methodColors READ methodColors CONSTANT)
     // The numbers of the wheel, clockwise from zero (the racetrack keypad).
     Q_PROPERTY(QVariantList wheelOrder READ wheelOrder CONSTANT)
+    // For each number 0 to 36, the spins since it last came (all of them when it never did).
+    Q_PROPERTY(QVariantList numberGaps READ numberGaps NOTIFY numberGapsChanged)
     Q_PROPERTY(UINotificationModel *notifications READ notifications CONSTANT)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QVariantMap currentMontanteDetails READ currentMontanteDetails NOTIFY currentMontanteDetailsChanged)
@@ -89,6 +91,7 @@ public:
     QVariantList financialBetList() const;
     QVariantList methodColors() const;
     QVariantList wheelOrder() const;
+    QVariantList numberGaps() const { return m_numberGaps; }
     UINotificationModel *notifications() const { return m_notifications; }
     UIMethodListModel *methodList() const { return m_methodList; }
     /// The pro list: methods shown in pro mode, signal filters from the configuration.
@@ -208,6 +211,7 @@ Q_SIGNALS:
     void methodStatesChangedInternal();
     void methodConfigChanged(const QVariant &config);
     void focusedMethodChanged();
+    void numberGapsChanged();
 
 private Q_SLOTS:
     void onItemsToPlayChanged();
@@ -241,6 +245,7 @@ private:
     QVariantMap m_keypad;
     UIPlayedListModel *m_playedItems = nullptr;
     QList<int> m_previousFlaggedItems; // in the order the engine listed them
+    QVariantList m_numberGaps;
     int m_refreshCounter = 0;
     // Set on the engine's threads, cleared here at the start of each refresh.
     std::atomic<bool> m_itemsRefreshPending = false;

@@ -1515,6 +1515,34 @@
         <source>Configurer les méthodes du mode</source>
         <translation>Set up the mode&apos;s methods</translation>
     </message>
+    <message>
+        <source>Numéros par écart</source>
+        <translation>Numbers by gap</translation>
+    </message>
+    <message>
+        <source>Colorer les numéros par le nombre de coups depuis leur sortie</source>
+        <translation>Colour the numbers by the spins since they last came</translation>
+    </message>
+    <message>
+        <source>Coups depuis la sortie :</source>
+        <translation>Spins since it came:</translation>
+    </message>
+    <message>
+        <source>0 à 9</source>
+        <translation>0 to 9</translation>
+    </message>
+    <message>
+        <source>10 à 36</source>
+        <translation>10 to 36</translation>
+    </message>
+    <message>
+        <source>37 à 73</source>
+        <translation>37 to 73</translation>
+    </message>
+    <message>
+        <source>74 et plus</source>
+        <translation>74 and more</translation>
+    </message>
 </context>
 <context>
     <name>ProfitPanel</name>
@@ -1682,6 +1710,13 @@
     <message>
         <source>Score Viseur</source>
         <translation>Sight score</translation>
+    </message>
+</context>
+<context>
+    <name>StakeBadge</name>
+    <message>
+        <source>Mise %1</source>
+        <translation>Stake %1</translation>
     </message>
 </context>
 <context>

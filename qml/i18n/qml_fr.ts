@@ -1515,6 +1515,34 @@
         <source>Configurer les méthodes du mode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Numéros par écart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorer les numéros par le nombre de coups depuis leur sortie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coups depuis la sortie :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 à 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 à 36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>37 à 73</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>74 et plus</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfitPanel</name>
@@ -1681,6 +1709,13 @@
     </message>
     <message>
         <source>Score Viseur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StakeBadge</name>
+    <message>
+        <source>Mise %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

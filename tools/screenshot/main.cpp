@@ -2,7 +2,7 @@
 // history into it, opens a page and saves a picture of the window.
 //   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--dialog TEXT]
 //                [--mode pro|quick|split] [--racetrack] [--graph] [--activate NAME]...
-//                [--chart NAME] [--notification TEXT]
+//                [--chart NAME] [--notification TEXT] [--gaps]
 //                [--out FILE.png]
 // Settings and the player's files go to a temporary folder, never to the player's.
 #include "history.h"
@@ -82,7 +82,9 @@ int main(int argc, char *argv[])
                                    QStringLiteral("name"));
     const QCommandLineOption notification(QStringLiteral("notification"),
                                           QStringLiteral("Shows a notification with this text."), QStringLiteral("text"));
-    parser.addOptions({baccarat, language, page, history, dialog, out, mode, racetrack, graph, activate, chart, notification});
+    const QCommandLineOption gaps(QStringLiteral("gaps"), QStringLiteral("Numbers coloured by their gap."));
+    parser.addOptions({baccarat, language, page, history, dialog, out, mode, racetrack, graph, activate, chart,
+                       notification, gaps});
     parser.process(application);
 
     UIShellOptions options;
@@ -93,20 +95,6 @@ int main(int argc, char *argv[])
     if (parser.isSet(language))
         shell.wrapper()->setLanguage(parser.value(language));
 
-    if (parser.isSet(history)) {
-        KT::Cli::History played;
-        QString error;
-        if (!KT::Cli::readHistory(parser.value(history), options.baccarat, &played, &error))
-            return fail(error);
-        shell.engine()->playValues(played.results).waitForFinished();
-    }
-
-    for (const QString &name : parser.values(activate)) {
-        const int id = shell.wrapper()->getMethodId(name);
-        if (id < 0)
-            return fail(QStringLiteral("no method %1").arg(name));
-        shell.engine()->setMethodActive(id, true);
-    }
     if (parser.isSet(mode)) {
         const QString wanted = parser.value(mode);
         KT::KTEngineConfig config = shell.engine()->engineConfig();
@@ -120,11 +108,27 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("no mode %1").arg(wanted));
         shell.engine()->setEngineConfig(config);
     }
+    // Methods played from the first result, so that the money follows them.
+    for (const QString &name : parser.values(activate)) {
+        const int id = shell.wrapper()->getMethodId(name);
+        if (id < 0)
+            return fail(QStringLiteral("no method %1").arg(name));
+        shell.engine()->setMethodActive(id, true);
+    }
+    if (parser.isSet(history)) {
+        KT::Cli::History played;
+        QString error;
+        if (!KT::Cli::readHistory(parser.value(history), options.baccarat, &played, &error))
+            return fail(error);
+        shell.engine()->playValues(played.results).waitForFinished();
+    }
+
     settle(200);
     QObject *playScreen = shell.window()->findChild<QObject *>(QStringLiteral("playScreen"));
     if (playScreen) {
         playScreen->setProperty("altKeypad", parser.isSet(racetrack));
         playScreen->setProperty("isGraphView", parser.isSet(graph));
+        playScreen->setProperty("gapView", parser.isSet(gaps));
         if (parser.isSet(chart)) {
             const int id = shell.wrapper()->getMethodId(parser.value(chart));
             if (id < 0)

@@ -11,6 +11,8 @@ Item {
     readonly property real cellWidth: (width - 13 * gap) / 14
     readonly property real cellHeight: 30
     readonly property var keypad: UIWrapper.keypad
+    /// Numbers coloured by the spins since they came instead of red and black.
+    property bool gapView: false
 
     implicitHeight: 5 * cellHeight + 4 * gap + 4
 
@@ -18,6 +20,8 @@ Item {
     function numberFill(id) {
         const e = entry(id)
         if (!e) return Theme.surfaceRaised
+        if (gapView && UIWrapper.numberGaps.length === 37)
+            return Theme.gapColor(UIWrapper.numberGaps[id])
         return e.colorName === "red" ? Theme.numberRed : e.colorName === "green" ? Theme.numberGreen : Theme.numberBlack
     }
     // Where a key of the table goes: the boxes below the numbers stand a little apart.
@@ -29,7 +33,7 @@ Item {
         objectName: "key0"
         text: "0"
         entry: grid.entry(0)
-        fill: Theme.numberGreen
+        fill: grid.gapView ? grid.numberFill(0) : Theme.numberGreen
         x: 0; y: 0
         width: grid.cellWidth
         height: 3 * grid.cellHeight + 2 * grid.gap
@@ -86,6 +90,27 @@ Item {
             Accessible.name: (modelData.name || modelData.text) + (stakeText === "" ? "" : ", " + qsTr("mise %1").arg(stakeText))
             x: grid.xOf(1 + 2 * index); y: grid.yOf(4)
             width: grid.widthOf(2); height: grid.cellHeight
+        }
+    }
+
+    // The stakes of streets (under their column) and six-lines (between their two
+    // columns), on the lower edge of the numbers, where they are bet.
+    Repeater {
+        model: 12
+        StakeBadge {
+            required property int index
+            entry: grid.entry(200 + index)
+            x: grid.xOf(index + 1) + grid.cellWidth / 2 - width / 2
+            y: grid.yOf(2) + grid.cellHeight - height / 2
+        }
+    }
+    Repeater {
+        model: 11
+        StakeBadge {
+            required property int index
+            entry: grid.entry(600 + index)
+            x: grid.xOf(index + 2) - grid.gap / 2 - width / 2
+            y: grid.yOf(2) + grid.cellHeight - height / 2
         }
     }
 }

@@ -15,6 +15,8 @@ AppPage {
 
     /// The racetrack instead of the number grid.
     property bool altKeypad: false
+    /// The wheel at a glance: numbers coloured by the spins since they came.
+    property bool gapView: false
     property bool isGraphView: false
     /// Digits typed and not yet played.
     property string typed: ""
@@ -102,6 +104,18 @@ AppPage {
             onClicked: page.altKeypad = !page.altKeypad
         },
         RoundButton {
+            objectName: "gapToggle"
+            visible: !page.baccarat
+            focusPolicy: Qt.NoFocus
+            checkable: true
+            checked: page.gapView
+            icon.source: Theme.icon(page.gapView ? "visibility_off" : "visibility")
+            Accessible.name: qsTr("Numéros par écart")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Colorer les numéros par le nombre de coups depuis leur sortie")
+            onClicked: page.gapView = !page.gapView
+        },
+        RoundButton {
             objectName: "graphToggle"
             focusPolicy: Qt.NoFocus
             checkable: true
@@ -131,12 +145,31 @@ AppPage {
         NumberGrid {
             objectName: "numberGrid"
             visible: !page.baccarat && !page.altKeypad
+            gapView: page.gapView
             Layout.fillWidth: true
         }
         Racetrack {
             objectName: "racetrack"
             visible: !page.baccarat && page.altKeypad
+            gapView: page.gapView
             Layout.fillWidth: true
+        }
+        RowLayout { // what the colours of the wheel at a glance mean
+            objectName: "gapLegend"
+            visible: page.gapView && !page.baccarat
+            Layout.fillWidth: true
+            spacing: 6
+            Label { text: qsTr("Coups depuis la sortie :"); color: Theme.textMuted; font.pixelSize: 10 }
+            Repeater {
+                model: [qsTr("0 à 9"), qsTr("10 à 36"), qsTr("37 à 73"), qsTr("74 et plus")]
+                Row {
+                    required property string modelData
+                    required property int index
+                    spacing: 3
+                    Rectangle { width: 10; height: 10; radius: 2; color: Theme.gapColors[index]; anchors.verticalCenter: parent.verticalCenter }
+                    Label { text: modelData; font.pixelSize: 10 }
+                }
+            }
         }
         BaccaratKeys {
             objectName: "baccaratKeys"
@@ -321,7 +354,8 @@ AppPage {
         }
 
         // The play mode (split mode is left from its own list).
-        RowLayout {
+        Row {
+            id: modeSelector
             objectName: "modeSelector"
             visible: page.mode !== 2
             Layout.fillWidth: true
@@ -331,11 +365,11 @@ AppPage {
                 Button {
                     required property var modelData
                     objectName: "mode" + modelData.mode
+                    width: (modeSelector.width - 2 * modeSelector.spacing) / 3
+                    implicitHeight: 26
                     text: modelData.text
                     focusPolicy: Qt.NoFocus
                     highlighted: page.mode === modelData.mode
-                    implicitHeight: 26
-                    Layout.fillWidth: true
                     onClicked: page.setMode(modelData.mode)
                 }
             }

@@ -70,8 +70,9 @@ Rectangle {
             color: Theme.text
             fillColor: Qt.rgba(0.18, 0.68, 0.45, 0.35)
             values: panel.profits
-            valueMin: Math.min(-100, Number(panel.stats.profitMin || 0))
-            valueMax: Math.max(100, Number(panel.stats.profitMax || 0))
+            // The curve fills the panel: its own range, zero included.
+            valueMin: Math.min(0, ...panel.profits) - 1
+            valueMax: Math.max(0, ...panel.profits) + 1
             align: 4
             Accessible.role: Accessible.Chart
             Accessible.name: qsTr("Courbe des gains")

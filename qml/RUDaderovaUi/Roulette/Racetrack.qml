@@ -9,6 +9,8 @@ Item {
     id: track
 
     readonly property var keypad: UIWrapper.keypad
+    /// Numbers coloured by the spins since they came instead of red and black.
+    property bool gapView: false
     readonly property real keySize: 23
     readonly property real r: (height - keySize) / 2           // the half circles' radius
     readonly property real straight: width - keySize - 2 * r   // the straights' length
@@ -37,6 +39,8 @@ Item {
     }
     function numberFill(e) {
         if (!e) return Theme.surfaceRaised
+        if (gapView && UIWrapper.numberGaps.length === 37)
+            return Theme.gapColor(UIWrapper.numberGaps[e.value])
         return e.colorName === "red" ? Theme.numberRed : e.colorName === "green" ? Theme.numberGreen : Theme.numberBlack
     }
 

@@ -30,6 +30,17 @@ QtObject {
     readonly property color numberBlack: "#22282c"
     readonly property color numberGreen: "#1f8a55"
 
+    // The wheel at a glance: a number's colour by the spins since it came.
+    readonly property var gapColors: ["#2f9e6a", "#6f8f3a", "#a0752c", "#7a4fb0"]
+    readonly property var gapLimits: [9, 36, 73] // up to 9 spins, up to 36, up to 73, longer
+    function gapColor(gap) {
+        for (let i = 0; i < gapLimits.length; ++i) {
+            if (gap <= gapLimits[i])
+                return gapColors[i]
+        }
+        return gapColors[gapLimits.length]
+    }
+
     // Shapes and spacing.
     readonly property int windowRadius: 16
     readonly property int radius: 8
