@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import RUDaderovaModel
 import RUDaderovaUi.Common
+import DesignEffects
 import Theme
 
 // The play screen: the keypad, what the bet and the money are, the results
@@ -144,12 +145,18 @@ AppPage {
 
         NumberGrid {
             objectName: "numberGrid"
+            // A paused game's keypad goes grey: what it shows is not being bet.
+            layer.enabled: page.summary.suspended
+            layer.effect: Grayscale {}
             visible: !page.baccarat && !page.altKeypad
             gapView: page.gapView
             Layout.fillWidth: true
         }
         Racetrack {
             objectName: "racetrack"
+            // A paused game's keypad goes grey: what it shows is not being bet.
+            layer.enabled: page.summary.suspended
+            layer.effect: Grayscale {}
             visible: !page.baccarat && page.altKeypad
             gapView: page.gapView
             Layout.fillWidth: true
@@ -173,6 +180,9 @@ AppPage {
         }
         BaccaratKeys {
             objectName: "baccaratKeys"
+            // A paused game's keypad goes grey: what it shows is not being bet.
+            layer.enabled: page.summary.suspended
+            layer.effect: Grayscale {}
             visible: page.baccarat
             Layout.fillWidth: true
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import RUDaderovaModel
+import DesignEffects
 import Theme
 
 // The game's profit, spin by spin, with the money figures; a point under the
@@ -21,6 +22,13 @@ Rectangle {
     radius: Theme.radiusSmall
     color: Theme.surface
     border.color: Theme.border
+
+    Rectangle { // the graph's shape, for its mask (the mask hides it)
+        id: graphShape
+        width: graph.width
+        height: graph.height
+        radius: 4
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -74,6 +82,9 @@ Rectangle {
             valueMin: Math.min(0, ...panel.profits) - 1
             valueMax: Math.max(0, ...panel.profits) + 1
             align: 4
+            // Rounded like the panel.
+            layer.enabled: true
+            layer.effect: Mask { mask: graphShape }
             Accessible.role: Accessible.Chart
             Accessible.name: qsTr("Courbe des gains")
             ToolTip.visible: hoveredIndex >= 0
