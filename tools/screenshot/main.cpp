@@ -2,7 +2,7 @@
 // history into it, opens a page and saves a picture of the window.
 //   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--dialog TEXT]
 //                [--mode pro|quick|split] [--racetrack] [--graph] [--activate NAME]...
-//                [--chart NAME] [--notification TEXT] [--gaps]
+//                [--chart NAME] [--notification TEXT] [--gaps] [--dismiss]
 //                [--out FILE.png]
 // Settings and the player's files go to a temporary folder, never to the player's.
 #include "history.h"
@@ -83,8 +83,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption notification(QStringLiteral("notification"),
                                           QStringLiteral("Shows a notification with this text."), QStringLiteral("text"));
     const QCommandLineOption gaps(QStringLiteral("gaps"), QStringLiteral("Numbers coloured by their gap."));
+    const QCommandLineOption dismiss(QStringLiteral("dismiss"),
+                                     QStringLiteral("Closes a notification the game raised (limits reached)."));
     parser.addOptions({baccarat, language, page, history, dialog, out, mode, racetrack, graph, activate, chart,
-                       notification, gaps});
+                       notification, gaps, dismiss});
     parser.process(application);
 
     UIShellOptions options;
@@ -134,6 +136,10 @@ int main(int argc, char *argv[])
             if (id < 0)
                 return fail(QStringLiteral("no method %1").arg(parser.value(chart)));
             QMetaObject::invokeMethod(playScreen, "showChart", Q_ARG(QVariant, id), Q_ARG(QVariant, parser.value(chart)));
+        }
+        if (parser.isSet(dismiss)) {
+            if (QObject *raised = playScreen->findChild<QObject *>(QStringLiteral("notificationDialog")))
+                QMetaObject::invokeMethod(raised, "close");
         }
         if (parser.isSet(notification)) {
             QObject *shown = playScreen->findChild<QObject *>(QStringLiteral("notificationDialog"));

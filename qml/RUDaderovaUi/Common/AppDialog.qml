@@ -36,7 +36,7 @@ Popup {
             anchors.fill: parent
             color: Theme.surface
             radius: Theme.radius
-            border.color: dialog.alert ? "#FA3535" : Theme.border
+            border.color: dialog.alert ? Theme.trendDown : Theme.border
             border.width: dialog.alert ? 2 : 1
         }
     }

@@ -96,8 +96,8 @@ Popup {
                         width: 5
                         height: Math.max(1, gaps.height * modelData / gaps.highest)
                         anchors.bottom: parent ? parent.bottom : undefined
-                        color: dialog.chart && dialog.chart.doms.indexOf(modelData) >= 0 ? "#FFCF01"
-                             : dialog.chart && modelData >= dialog.chart.bMin && modelData <= dialog.chart.bMax ? "#29BF5B"
+                        color: dialog.chart && dialog.chart.doms.indexOf(modelData) >= 0 ? Theme.trendInter
+                             : dialog.chart && modelData >= dialog.chart.bMin && modelData <= dialog.chart.bMax ? Theme.trendUp
                              : Theme.textMuted
                     }
                 }
@@ -120,7 +120,7 @@ Popup {
                     width: Math.max(2, histogram.width / Math.max(1, histogram.cells.length) - 1)
                     height: histogram.height * modelData / Math.max(1, dialog.chart ? dialog.chart.blockMax : 1)
                     y: histogram.height - height
-                    color: dialog.chart && index >= dialog.chart.bMin && index <= dialog.chart.bMax ? "#29BF5B" : Theme.border
+                    color: dialog.chart && index >= dialog.chart.bMin && index <= dialog.chart.bMax ? Theme.trendUp : Theme.border
                 }
             }
         }
@@ -177,21 +177,21 @@ Popup {
             }
             KTProfitGraph {
                 anchors.fill: parent
-                color: "#FFCF01"
+                color: Theme.trendInter
                 values: dialog.chart ? dialog.chart.profitMoyenne1 : []
                 xStart: dialog.chart ? dialog.chart.profitMoyenne1Offset : 0
                 valueMin: balance.valueMin; valueMax: balance.valueMax; xMax: balance.xMax
             }
             KTProfitGraph {
                 anchors.fill: parent
-                color: "#FFA207"
+                color: Theme.trendMid
                 values: dialog.chart ? dialog.chart.profitMoyenne2 : []
                 xStart: dialog.chart ? dialog.chart.profitMoyenne2Offset : 0
                 valueMin: balance.valueMin; valueMax: balance.valueMax; xMax: balance.xMax
             }
             KTProfitGraph {
                 anchors.fill: parent
-                color: "#FA3535"
+                color: Theme.trendDown
                 values: parent.line.length === 4 ? [parent.line[1], parent.line[3]] : []
                 xValues: parent.line.length === 4 ? [parent.line[0] - parent.lineOffset, parent.line[2] - parent.lineOffset] : []
                 valueMin: balance.valueMin; valueMax: balance.valueMax; xMax: balance.xMax

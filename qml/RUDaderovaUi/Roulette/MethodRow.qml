@@ -27,7 +27,6 @@ Item {
     signal chartRequested(int methodId, string name)
 
     readonly property bool focused: (flags & 0x100) !== 0
-    readonly property var trendColors: [Theme.border, "#FA3535", "#FFA207", "#FFCF01", "#29BF5B"]
 
     implicitHeight: 28
 
@@ -93,7 +92,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 4
                 width: 10; height: 10; radius: 5
-                color: row.trendColors[Math.max(0, Math.min(4, row.tendance))]
+                color: Theme.trendColors[Math.max(0, Math.min(4, row.tendance))]
             }
             Rectangle { // in a dominant block
                 visible: (row.flags & 0x02) !== 0
@@ -101,7 +100,7 @@ Item {
                 x: 18
                 width: 8; height: 8; radius: 4
                 color: "transparent"
-                border.color: "#FFCF01"
+                border.color: Theme.trendInter
                 border.width: 2
             }
             Label { // a signal of the engine
@@ -109,7 +108,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 30
                 text: "!"
-                color: "#FA3535"
+                color: Theme.trendDown
                 font.weight: Font.Bold
             }
             Accessible.role: Accessible.StaticText

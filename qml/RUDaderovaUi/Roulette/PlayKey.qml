@@ -51,7 +51,7 @@ AbstractButton {
             visible: key.favourite
             width: 5; height: 5; radius: 2.5
             anchors { top: parent.top; right: parent.right; margins: 2 }
-            color: "#FFCF01"
+            color: Theme.trendInter
         }
     }
 
@@ -62,7 +62,7 @@ AbstractButton {
             anchors.verticalCenterOffset: key.stakeText === "" ? 0 : -4
             text: key.text
             font: key.font
-            color: key.centre ? "#FA3535" : (key.selected ? "#1d2327" : Theme.text)
+            color: key.centre ? Theme.trendDown : (key.selected ? Theme.background : Theme.text)
         }
         Text {
             visible: key.stakeText !== ""

@@ -216,7 +216,8 @@ AppPage {
                     font.weight: Font.DemiBold
                     Layout.fillWidth: true
                     HoverHandler { id: profitHover }
-                    ToolTip.visible: profitHover.hovered && Object.keys(details).length > 1
+                    // The progression's state while it is recovering a deficit.
+                    ToolTip.visible: profitHover.hovered && details.modeRecup === true
                     ToolTip.text: {
                         const lines = [details.name || ""]
                         for (const key in details) {
@@ -494,16 +495,19 @@ AppPage {
         id: chartDialog
         objectName: "chartDialog"
         onDetailsRequested: (methodId, name) => detailsDialog.show(methodId, name)
+        onClosed: page.forceActiveFocus() // typed numbers go to the screen again
     }
     DetailsDialog {
         id: detailsDialog
         objectName: "detailsDialog"
+        onClosed: page.forceActiveFocus()
     }
     AppDialog {
         id: notificationDialog
         objectName: "notificationDialog"
         alert: true
         closePolicy: Popup.NoAutoClose
+        onClosed: page.forceActiveFocus()
         onAccepted: {
             const notification = UIWrapper.notifications.lastNotification
             notification.read = true

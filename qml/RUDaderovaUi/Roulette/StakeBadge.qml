@@ -23,7 +23,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: badge.stakeText
-        color: "#1d2327"
+        color: Theme.background
         font.family: Theme.fontFamily
         font.pixelSize: 8
         font.weight: Font.Bold

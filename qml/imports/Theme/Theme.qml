@@ -7,12 +7,12 @@ QtObject {
     readonly property bool developer: typeof debug !== "undefined" && debug === true
 
     // Surfaces: a calm dark room beside a bright casino window.
-    readonly property color background: "#1d2327"
-    readonly property color surface: "#262e33"
-    readonly property color surfaceRaised: "#303a40"
-    readonly property color surfaceHover: "#3a464d"
-    readonly property color border: "#3f4a52"
-    readonly property color separator: "#333d43"
+    readonly property color background: "#191919"
+    readonly property color surface: "#222425"
+    readonly property color surfaceRaised: "#2c2f31"
+    readonly property color surfaceHover: "#373b3e"
+    readonly property color border: "#3C3C3C"     // the frames
+    readonly property color separator: "#303233"
 
     // Text.
     readonly property color text: "#edf1f3"
@@ -29,6 +29,13 @@ QtObject {
     readonly property color numberRed: "#c8372d"
     readonly property color numberBlack: "#22282c"
     readonly property color numberGreen: "#1f8a55"
+
+    // Trend classes of a method, none ... up (its "tendance").
+    readonly property color trendUp: "#29BF5B"
+    readonly property color trendInter: "#FFCF01"
+    readonly property color trendMid: "#FFA207"
+    readonly property color trendDown: "#FA3535"
+    readonly property var trendColors: [border, trendDown, trendMid, trendInter, trendUp]
 
     // The wheel at a glance: a number's colour by the spins since it came.
     readonly property var gapColors: ["#2f9e6a", "#6f8f3a", "#a0752c", "#7a4fb0"]

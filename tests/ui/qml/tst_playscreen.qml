@@ -175,5 +175,6 @@ TestCase {
         tryCompare(dialog.chart, "ecarts", [0, 1, 0])
         dialog.close()
         tryCompare(UIWrapper, "focusedMethod", -1)
+        tryVerify(() => page.activeFocus) // typing plays again
     }
 }
