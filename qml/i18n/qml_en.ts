@@ -1543,6 +1543,10 @@
         <source>74 et plus</source>
         <translation>74 and more</translation>
     </message>
+    <message>
+        <source>Seulement les méthodes jouées</source>
+        <translation>Only the methods played</translation>
+    </message>
 </context>
 <context>
     <name>ProfitPanel</name>

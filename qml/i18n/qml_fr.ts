@@ -1543,6 +1543,10 @@
         <source>74 et plus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Seulement les méthodes jouées</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfitPanel</name>

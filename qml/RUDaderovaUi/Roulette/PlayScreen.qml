@@ -421,6 +421,18 @@ AppPage {
                         onActivated: UIWrapper.filteredMethodList.sortType = currentValue
                         Accessible.name: qsTr("Ordre des méthodes")
                     }
+                    RoundButton {
+                        objectName: "activeFilter"
+                        focusPolicy: Qt.NoFocus
+                        checkable: true
+                        checked: UIWrapper.filteredMethodList.activeFilterEnabled
+                        icon.source: Theme.icon("play_arrow")
+                        icon.color: checked ? Theme.accent : Theme.text
+                        Accessible.name: qsTr("Seulement les méthodes jouées")
+                        ToolTip.visible: hovered
+                        ToolTip.text: Accessible.name
+                        onClicked: UIWrapper.filteredMethodList.activeFilterEnabled = checked
+                    }
                     TextField {
                         objectName: "nameFilter"
                         placeholderText: qsTr("Filtrer par nom")
