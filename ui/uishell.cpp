@@ -4,6 +4,7 @@
 #include "uimainwindow.h"
 #include "uinavigator.h"
 #include "uiroutes.h"
+#include "uistaticplugins.h"
 #include "uiwrapper.h"
 
 #include "ktengine.h"
@@ -24,17 +25,6 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSurfaceFormat>
-#include <QtQml/qqmlextensionplugin.h>
-
-// The declarative modules are static libraries linked into the program.
-Q_IMPORT_QML_PLUGIN(RUDaderovaModelPlugin)
-Q_IMPORT_QML_PLUGIN(RUDaderovaAppPlugin)
-Q_IMPORT_QML_PLUGIN(RUDaderovaUiPlugin)
-Q_IMPORT_QML_PLUGIN(RUDaderovaUi_CommonPlugin)
-Q_IMPORT_QML_PLUGIN(RUDaderovaUi_RoulettePlugin)
-Q_IMPORT_QML_PLUGIN(ThemePlugin)
-Q_IMPORT_QML_PLUGIN(CommonStylePlugin)
-Q_IMPORT_QML_PLUGIN(DesignEffectsPlugin)
 
 namespace {
 

@@ -1,24 +1,17 @@
 // The screens' behaviour, driven as a player would: Qt Quick Test files under
 // qml/, on a real engine with the whole catalogue, on the X display (Xvfb).
 #include "ktengine.h"
+#include "uistaticplugins.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(RUDaderovaModelPlugin)
-Q_IMPORT_QML_PLUGIN(RUDaderovaUiPlugin)
-Q_IMPORT_QML_PLUGIN(RUDaderovaUi_CommonPlugin)
-Q_IMPORT_QML_PLUGIN(RUDaderovaUi_RoulettePlugin)
-Q_IMPORT_QML_PLUGIN(ThemePlugin)
-Q_IMPORT_QML_PLUGIN(CommonStylePlugin)
-Q_IMPORT_QML_PLUGIN(DesignEffectsPlugin)
 
 class Setup : public QObject
 {
