@@ -1391,6 +1391,21 @@
     </message>
 </context>
 <context>
+    <name>OtherConfig</name>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Rester au premier plan</source>
+        <translation>Stay on top</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
     <name>PlayKey</name>
     <message>
         <source>%1, mise %2</source>
@@ -1549,6 +1564,61 @@
     </message>
 </context>
 <context>
+    <name>PlayedValuesConfig</name>
+    <message>
+        <source>Exporter une permanence</source>
+        <translation>Export a history</translation>
+    </message>
+    <message>
+        <source>Ajouter une permanence</source>
+        <translation>Add a history</translation>
+    </message>
+    <message>
+        <source>Réduction de permanence</source>
+        <translation>History reduction</translation>
+    </message>
+    <message>
+        <source>Garder les derniers numéros</source>
+        <translation>Keep the latest numbers</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Permanence court terme</source>
+        <translation>Short-term history</translation>
+    </message>
+    <message>
+        <source>Taille d&apos;échantillon</source>
+        <translation>Sample size</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Un numéro par ligne, le plus ancien en premier.</source>
+        <translation>One number per line, the oldest first.</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
     <name>ProfitPanel</name>
     <message>
         <source>Gagnés %1 · Perdus %2 · Misé %3 · Mise max %4</source>
@@ -1613,10 +1683,6 @@
         <translation>Table calibration and automatic betting</translation>
     </message>
     <message>
-        <source>Langue, premier plan et version</source>
-        <translation>Language, stay on top and version</translation>
-    </message>
-    <message>
         <source>Visibilité des méthodes</source>
         <translation>Method visibility</translation>
     </message>
@@ -1639,6 +1705,18 @@
     <message>
         <source>Montantes personnelles</source>
         <translation>Your progressions</translation>
+    </message>
+    <message>
+        <source>Permanences</source>
+        <translation>Histories</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Méthodes et montantes</source>
+        <translation>Methods and progressions</translation>
     </message>
 </context>
 <context>

@@ -1391,6 +1391,21 @@
     </message>
 </context>
 <context>
+    <name>OtherConfig</name>
+    <message>
+        <source>Langue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rester au premier plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayKey</name>
     <message>
         <source>%1, mise %2</source>
@@ -1549,6 +1564,61 @@
     </message>
 </context>
 <context>
+    <name>PlayedValuesConfig</name>
+    <message>
+        <source>Exporter une permanence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter une permanence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réduction de permanence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Garder les derniers numéros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanence court terme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille d&apos;échantillon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un numéro par ligne, le plus ancien en premier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfitPanel</name>
     <message>
         <source>Gagnés %1 · Perdus %2 · Misé %3 · Mise max %4</source>
@@ -1613,10 +1683,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Langue, premier plan et version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Visibilité des méthodes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1638,6 +1704,18 @@
     </message>
     <message>
         <source>Montantes personnelles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthodes et montantes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

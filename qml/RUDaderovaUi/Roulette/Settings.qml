@@ -13,8 +13,25 @@ PlannedPage {
     lines: [qsTr("Jetons, capital, stop-loss et objectif de gain"),
             qsTr("Montantes par type de mise"),
             qsTr("Mode de jeu et signaux"),
-            qsTr("Calibrage de la table et mise automatique"),
-            qsTr("Langue, premier plan et version")]
+            qsTr("Calibrage de la table et mise automatique")]
+
+    component SectionTitle: Label {
+        font.pixelSize: Theme.fontSizeLarge
+        font.weight: Font.DemiBold
+        topPadding: Theme.spacing
+    }
+
+    SectionTitle { text: qsTr("Permanences") }
+    PlayedValuesConfig {
+        objectName: "playedValuesConfig"
+        width: page.width - 2 * Theme.margin
+    }
+    SectionTitle { text: qsTr("Autres") }
+    OtherConfig {
+        objectName: "otherConfig"
+        width: page.width - 2 * Theme.margin
+    }
+    SectionTitle { text: qsTr("Méthodes et montantes") }
 
     Repeater {
         model: [

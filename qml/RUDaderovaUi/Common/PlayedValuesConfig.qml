@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import RUDaderovaModel
+import Theme
+
+// The history ("permanence"): copy it out, paste one in, keep only its end,
+// and the size of the short-term sample.
+ColumnLayout {
+    id: section
+    spacing: Theme.spacing
+
+    RowLayout {
+        spacing: Theme.spacing
+        Layout.fillWidth: true
+        Button {
+            objectName: "exportHistoryButton"
+            text: qsTr("Exporter une permanence")
+            Layout.fillWidth: true
+            onClicked: {
+                exportText.text = UIWrapper.getPlayedItemsString()
+                exportDialog.open()
+            }
+        }
+        Button {
+            objectName: "addHistoryButton"
+            text: qsTr("Ajouter une permanence")
+            Layout.fillWidth: true
+            onClicked: {
+                addText.text = ""
+                addDialog.progress = -1
+                addDialog.open()
+            }
+        }
+    }
+
+    Label { text: qsTr("Réduction de permanence"); font.weight: Font.DemiBold }
+    RowLayout {
+        spacing: Theme.spacing
+        Layout.fillWidth: true
+        Label { text: qsTr("Garder les derniers numéros"); Layout.fillWidth: true }
+        SpinBox {
+            id: keep
+            objectName: "keepSpinBox"
+            from: 0
+            to: 5000
+            editable: true
+            value: UIWrapper.engineConfig.truncateCount
+        }
+        Button {
+            objectName: "applyReductionButton"
+            text: qsTr("Appliquer")
+            highlighted: true
+            onClicked: {
+                UIWrapper.engineConfig.truncateCount = keep.value
+                UIWrapper.truncatePlayedItems(keep.value)
+                UINavigator.goBackToPage("/home")
+            }
+        }
+    }
+
+    Label { text: qsTr("Permanence court terme"); font.weight: Font.DemiBold }
+    RowLayout {
+        spacing: Theme.spacing
+        Layout.fillWidth: true
+        Label { text: qsTr("Taille d'échantillon"); Layout.fillWidth: true }
+        SpinBox {
+            objectName: "shortTermSpinBox"
+            from: 5
+            to: 500
+            editable: true
+            value: UIWrapper.engineConfig.shortTermCount
+            onValueModified: UIWrapper.engineConfig.shortTermCount = value
+        }
+    }
+
+    Popup {
+        id: exportDialog
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: parent ? parent.width - 2 * Theme.margin : 400
+        modal: true
+        padding: Theme.margin
+        background: Rectangle { color: Theme.surface; radius: Theme.radius; border.color: Theme.border }
+        contentItem: ColumnLayout {
+            spacing: Theme.spacing
+            Label { text: qsTr("Exporter une permanence"); font.pixelSize: Theme.fontSizeLarge; font.weight: Font.DemiBold }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 220
+                TextArea {
+                    id: exportText
+                    readOnly: true
+                    color: Theme.text
+                    font: Theme.font
+                    background: Rectangle { color: Theme.background; radius: 4 }
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                Button { text: qsTr("Copier"); onClicked: { exportText.selectAll(); exportText.copy(); exportText.deselect() } }
+                Button { text: qsTr("Annuler"); onClicked: exportDialog.close() }
+                Button { text: qsTr("Valider"); highlighted: true; onClicked: exportDialog.close() }
+            }
+        }
+    }
+
+    Popup {
+        id: addDialog
+        /// Results played so far, -1 before "Valider".
+        property int progress: -1
+        property int total: 0
+        property bool cancelled: false
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: parent ? parent.width - 2 * Theme.margin : 400
+        modal: true
+        padding: Theme.margin
+        closePolicy: Popup.CloseOnEscape
+        background: Rectangle { color: Theme.surface; radius: Theme.radius; border.color: Theme.border }
+        contentItem: ColumnLayout {
+            spacing: Theme.spacing
+            Label { text: qsTr("Ajouter une permanence"); font.pixelSize: Theme.fontSizeLarge; font.weight: Font.DemiBold }
+            Label { text: qsTr("Un numéro par ligne, le plus ancien en premier."); color: Theme.textMuted }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 200
+                TextArea {
+                    id: addText
+                    objectName: "addHistoryText"
+                    color: Theme.text
+                    font: Theme.font
+                    background: Rectangle { color: Theme.background; radius: 4 }
+                }
+            }
+            RowLayout {
+                spacing: 4
+                Button { text: qsTr("Couper"); onClicked: addText.cut() }
+                Button { text: qsTr("Copier"); onClicked: addText.copy() }
+                Button { text: qsTr("Coller"); onClicked: addText.paste() }
+            }
+            ProgressBar {
+                visible: addDialog.progress >= 0
+                from: 0
+                to: Math.max(1, addDialog.total)
+                value: addDialog.progress
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                Button {
+                    text: qsTr("Annuler")
+                    onClicked: { addDialog.cancelled = true; addDialog.close() }
+                }
+                Button {
+                    objectName: "addHistoryValidate"
+                    text: qsTr("Valider")
+                    highlighted: true
+                    enabled: addDialog.progress < 0
+                    onClicked: {
+                        addDialog.cancelled = false
+                        addDialog.progress = 0
+                        UIWrapper.addPlayedItemsString(addText.text, function (done, total) {
+                            addDialog.progress = done
+                            addDialog.total = total
+                            if (done >= total)
+                                addDialog.close()
+                            return !addDialog.cancelled
+                        })
+                    }
+                }
+            }
+        }
+    }
+}
