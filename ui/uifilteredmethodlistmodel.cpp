@@ -33,6 +33,13 @@ int levelOf(int flags, int level1)
     return 0;
 }
 
+// The detection flags of a state, read under its method's lock.
+int detectionFlagsOf(const KT::KTMethodState &state)
+{
+    QMutexLocker locker(&state.method()->mutex());
+    return KT::KTMethodFlags::detectionFlags(state);
+}
+
 // A level filter: 1 needs any of the three bits, 2 the second or third, 3 the third.
 bool passesLevel(int filter, int flags, int level1)
 {
@@ -148,11 +155,7 @@ bool UIFilteredMethodListModel::filterAcceptsRow(int sourceRow, const QModelInde
         return false;
     if (m_signalBlocksFilter < 1 && m_signalBlocDominantConfirmeFilter < 1 && m_signalTendanceFilter != 1)
         return true;
-    int flags = 0;
-    {
-        QMutexLocker locker(&state->method()->mutex());
-        flags = KT::KTMethodFlags::detectionFlags(*state);
-    }
+    const int flags = detectionFlagsOf(*state);
     if (!passesLevel(m_signalBlocDominantConfirmeFilter, flags, Flags::SignalBlocDominantConfirme1))
         return false;
     if (!passesLevel(m_signalBlocksFilter, flags, Flags::SignalBlocks1))
@@ -288,11 +291,7 @@ void UIFilteredMethodListModel::updateListStats()
         const KT::KTMethodState *state = stateOf(row);
         if (!baseAccept(state))
             continue;
-        int flags = 0;
-        {
-            QMutexLocker locker(&state->method()->mutex());
-            flags = KT::KTMethodFlags::detectionFlags(*state);
-        }
+        const int flags = detectionFlagsOf(*state);
         blocks = std::max(blocks, levelOf(flags, Flags::SignalBlocks1));
         dominant = std::max(dominant, levelOf(flags, Flags::SignalBlocDominantConfirme1));
     }

@@ -84,6 +84,14 @@
         <source>Solde à mise égale</source>
         <translation>Flat-stake balance</translation>
     </message>
+    <message>
+        <source>Écarts</source>
+        <translation>Gaps</translation>
+    </message>
+    <message>
+        <source>Répartition des écarts</source>
+        <translation>Gap lengths</translation>
+    </message>
 </context>
 <context>
     <name>DetailsDialog</name>

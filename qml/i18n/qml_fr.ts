@@ -84,6 +84,14 @@
         <source>Solde à mise égale</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Écarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Répartition des écarts</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetailsDialog</name>

@@ -13,6 +13,7 @@ GridLayout {
     Label { text: qsTr("Langue"); Layout.fillWidth: true }
     ComboBox {
         objectName: "languageChooser"
+        Accessible.name: qsTr("Langue")
         model: [{ code: "fr", text: "Francais" }, { code: "en", text: "English" }]
         textRole: "text"
         valueRole: "code"
@@ -23,6 +24,7 @@ GridLayout {
     Label { text: qsTr("Rester au premier plan"); Layout.fillWidth: true }
     Switch {
         objectName: "stayOnTopSwitch"
+        Accessible.name: qsTr("Rester au premier plan")
         Layout.alignment: Qt.AlignRight
         enabled: UIWrapper.mainWindow !== null
         checked: UIWrapper.mainWindow ? UIWrapper.mainWindow.stayOnTop : false

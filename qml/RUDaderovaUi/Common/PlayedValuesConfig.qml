@@ -42,6 +42,7 @@ ColumnLayout {
         SpinBox {
             id: keep
             objectName: "keepSpinBox"
+            Accessible.name: qsTr("Garder les derniers numéros")
             from: 0
             to: 5000
             editable: true
@@ -66,6 +67,7 @@ ColumnLayout {
         Label { text: qsTr("Taille d'échantillon"); Layout.fillWidth: true }
         SpinBox {
             objectName: "shortTermSpinBox"
+            Accessible.name: qsTr("Taille d'échantillon")
             from: 5
             to: 500
             editable: true

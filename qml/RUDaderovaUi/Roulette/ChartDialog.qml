@@ -81,6 +81,8 @@ Popup {
         Label { text: qsTr("Écarts (bloc %1 à %2)").arg(dialog.chart ? dialog.chart.bMin : 0).arg(dialog.chart ? dialog.chart.bMax : 0); color: Theme.textMuted; font.pixelSize: 10 }
         Item {
             id: gaps
+            Accessible.role: Accessible.Chart
+            Accessible.name: qsTr("Écarts") + " : " + values.join(", ")
             Layout.fillWidth: true
             Layout.preferredHeight: 70
             readonly property var values: dialog.chart ? dialog.chart.ecarts.slice(-Math.floor(width / 6)) : []
@@ -108,6 +110,8 @@ Popup {
         Label { text: qsTr("Répartition des écarts (%1 gains)").arg(dialog.chart ? dialog.chart.total : 0); color: Theme.textMuted; font.pixelSize: 10 }
         Row {
             id: histogram
+            Accessible.role: Accessible.Chart
+            Accessible.name: qsTr("Répartition des écarts") + " : " + cells.join(", ")
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             spacing: 1

@@ -22,7 +22,7 @@ Item {
         if (!e) return Theme.surfaceRaised
         if (gapView && UIWrapper.numberGaps.length === 37)
             return Theme.gapColor(UIWrapper.numberGaps[id])
-        return e.colorName === "red" ? Theme.numberRed : e.colorName === "green" ? Theme.numberGreen : Theme.numberBlack
+        return Theme.numberColor(e.colorName)
     }
     // Where a key of the table goes: the boxes below the numbers stand a little apart.
     function xOf(column) { return column * (cellWidth + gap) }

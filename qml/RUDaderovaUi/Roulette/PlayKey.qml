@@ -26,7 +26,7 @@ AbstractButton {
     readonly property bool favourite: (flags & 0x04) !== 0
     readonly property bool suspended: (flags & 0x08) !== 0
     readonly property bool recovery: (flags & 0x10) !== 0
-    readonly property string stakeText: bet <= 0 ? "" : (bet % 100 === 0 ? String(bet / 100) : (bet / 100).toFixed(2))
+    readonly property string stakeText: bet <= 0 ? "" : Theme.stake(bet)
 
     focusPolicy: Qt.NoFocus // typed numbers go to the play screen
     hoverEnabled: playable

@@ -31,7 +31,6 @@ AppPage {
     readonly property bool baccarat: UIWrapper.baccarat
     readonly property var summary: UIWrapper.summary
 
-    function money(hundredths) { return (hundredths / 100).toFixed(2) }
 
     // The page's height follows the mode and the graph; the window follows the page.
     implicitHeight: (mode === 1 ? 512 : mode === 2 ? 474 : (baccarat ? Theme.baccaratPageHeight : Theme.pageHeight))
@@ -203,15 +202,15 @@ AppPage {
                 anchors.rightMargin: Theme.spacing
                 spacing: Theme.spacing
 
-                Label { text: qsTr("Mise : ") + page.money(page.summary.mise); Layout.fillWidth: true }
+                Label { text: qsTr("Mise : ") + Theme.money(page.summary.mise); Layout.fillWidth: true }
                 Label { text: qsTr("Spins : ") + page.summary.played; Layout.fillWidth: true }
                 Label { text: qsTr("N° : ") + page.summary.toPlay; visible: !page.baccarat; Layout.fillWidth: true }
-                Label { text: qsTr("Jeton : ") + page.money(page.summary.jeton); Layout.fillWidth: true }
+                Label { text: qsTr("Jeton : ") + Theme.money(page.summary.jeton); Layout.fillWidth: true }
                 Label {
                     id: profit
                     objectName: "profitLabel"
                     readonly property var details: UIWrapper.currentMontanteDetails
-                    text: qsTr("Profit : ") + page.money(page.summary.profit)
+                    text: qsTr("Profit : ") + Theme.money(page.summary.profit)
                     color: page.summary.profit < 0 ? Theme.danger : page.summary.profit > 0 ? Theme.accentHover : Theme.text
                     font.weight: Font.DemiBold
                     Layout.fillWidth: true
@@ -254,8 +253,7 @@ AppPage {
                     radius: 13
                     opacity: index === 0 ? 1 : 0.85
                     color: page.baccarat ? (value === 0 ? Theme.numberGreen : value === 1 ? "#2c5d8f" : Theme.numberRed)
-                                         : colorName === "red" ? Theme.numberRed
-                                         : colorName === "green" ? Theme.numberGreen : Theme.numberBlack
+                                         : Theme.numberColor(colorName)
                     border.color: index === 0 ? Theme.text : Theme.border
                     Text {
                         anchors.centerIn: parent
@@ -436,6 +434,7 @@ AppPage {
                     TextField {
                         objectName: "nameFilter"
                         placeholderText: qsTr("Filtrer par nom")
+                        Accessible.name: placeholderText
                         Layout.fillWidth: true
                         onTextChanged: UIWrapper.filteredMethodList.nameFilter = text
                         Keys.onEscapePressed: { text = ""; page.forceActiveFocus() }

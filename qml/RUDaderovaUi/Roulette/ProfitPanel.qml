@@ -16,8 +16,6 @@ Rectangle {
 
     signal closeRequested()
 
-    function money(hundredths) { return (Number(hundredths) / 100).toFixed(2) }
-
     implicitHeight: 118
     radius: Theme.radiusSmall
     color: Theme.surface
@@ -41,7 +39,7 @@ Rectangle {
             Label {
                 text: qsTr("Gagnés %1 · Perdus %2 · Misé %3 · Mise max %4")
                       .arg(panel.stats.betWinCount || 0).arg(panel.stats.betLossCount || 0)
-                      .arg(panel.money(panel.stats.betTotal || 0)).arg(panel.money(panel.stats.betMax || 0))
+                      .arg(Theme.money(panel.stats.betTotal || 0)).arg(Theme.money(panel.stats.betMax || 0))
                 color: Theme.textMuted
                 font.pixelSize: 10
                 elide: Text.ElideRight
@@ -88,7 +86,7 @@ Rectangle {
             Accessible.role: Accessible.Chart
             Accessible.name: qsTr("Courbe des gains")
             ToolTip.visible: hoveredIndex >= 0
-            ToolTip.text: qsTr("Coup %1 : %2").arg(hoveredIndex + 1).arg(panel.money(values[hoveredIndex] || 0))
+            ToolTip.text: qsTr("Coup %1 : %2").arg(hoveredIndex + 1).arg(Theme.money(values[hoveredIndex] || 0))
             Label {
                 anchors.centerIn: parent
                 visible: graph.values.length < 2
@@ -97,8 +95,8 @@ Rectangle {
             }
         }
         Label {
-            text: qsTr("Profit %1 · max %2 · min %3").arg(panel.money(panel.stats.profit || 0))
-                  .arg(panel.money(panel.stats.profitMax || 0)).arg(panel.money(panel.stats.profitMin || 0))
+            text: qsTr("Profit %1 · max %2 · min %3").arg(Theme.money(panel.stats.profit || 0))
+                  .arg(Theme.money(panel.stats.profitMax || 0)).arg(Theme.money(panel.stats.profitMin || 0))
             font.pixelSize: 10
             color: Theme.textMuted
         }

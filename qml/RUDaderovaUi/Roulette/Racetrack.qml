@@ -41,7 +41,7 @@ Item {
         if (!e) return Theme.surfaceRaised
         if (gapView && UIWrapper.numberGaps.length === 37)
             return Theme.gapColor(UIWrapper.numberGaps[e.value])
-        return e.colorName === "red" ? Theme.numberRed : e.colorName === "green" ? Theme.numberGreen : Theme.numberBlack
+        return Theme.numberColor(e.colorName)
     }
 
     Rectangle { // the felt inside the track

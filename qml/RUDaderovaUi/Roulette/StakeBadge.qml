@@ -8,7 +8,7 @@ Rectangle {
 
     property var entry: null
     readonly property real bet: entry && (entry.flags & 0x01) ? entry.bet : 0
-    readonly property string stakeText: bet % 100 === 0 ? String(bet / 100) : (bet / 100).toFixed(2)
+    readonly property string stakeText: Theme.stake(bet)
 
     visible: bet > 0
     width: Math.max(16, label.implicitWidth + 6)

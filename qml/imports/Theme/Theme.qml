@@ -37,6 +37,17 @@ QtObject {
     readonly property color trendDown: "#FA3535"
     readonly property var trendColors: [border, trendDown, trendMid, trendInter, trendUp]
 
+    /// A number's key colour from its colour name ("red", "black", "green").
+    function numberColor(colorName) {
+        return colorName === "red" ? numberRed : colorName === "green" ? numberGreen : numberBlack
+    }
+    /// An amount in hundredths as the screens write it: 2 decimals.
+    function money(hundredths) { return (Number(hundredths) / 100).toFixed(2) }
+    /// A stake in hundredths on a key: whole units without decimals.
+    function stake(hundredths) {
+        return hundredths % 100 === 0 ? String(hundredths / 100) : (hundredths / 100).toFixed(2)
+    }
+
     // The wheel at a glance: a number's colour by the spins since it came.
     readonly property var gapColors: ["#2f9e6a", "#6f8f3a", "#a0752c", "#7a4fb0"]
     readonly property var gapLimits: [9, 36, 73] // up to 9 spins, up to 36, up to 73, longer
