@@ -142,17 +142,35 @@ bool saveMethods(const KTEngine &engine, const QString &location)
     return writeWhole(path, text);
 }
 
-QString methodNameError(const QString &name)
+KTNameProblem methodNameProblem(const QString &name)
 {
+    // An empty name in a methods file means "remove every method": never a method's.
+    if (name.trimmed().isEmpty())
+        return KTNameProblem::empty;
     if (!KTMethodLine::isStorableName(name))
-        return QStringLiteral("A method name cannot hold ':' or a line break: ") + name;
+        return KTNameProblem::separator;
     if (isReservedName(name))
-        return QStringLiteral("The name %1 belongs to a built-in method").arg(name);
+        return KTNameProblem::reserved;
     // Profiles and settings keys hold names in Latin-1: another character would
     // lose the method's visibility and share its settings with other names.
     const bool latin1 = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xff; });
-    if (!latin1)
+    return latin1 ? KTNameProblem::none : KTNameProblem::notLatin1;
+}
+
+QString methodNameError(const QString &name)
+{
+    switch (methodNameProblem(name)) {
+    case KTNameProblem::none:
+        return {};
+    case KTNameProblem::empty:
+        return QStringLiteral("A method needs a name");
+    case KTNameProblem::separator:
+        return QStringLiteral("A method name cannot hold ':' or a line break: ") + name;
+    case KTNameProblem::reserved:
+        return QStringLiteral("The name %1 belongs to a built-in method").arg(name);
+    case KTNameProblem::notLatin1:
         return QStringLiteral("A method name can only hold Latin-1 letters (é is fine, € or Œ are not): ") + name;
+    }
     return {};
 }
 

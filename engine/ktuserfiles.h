@@ -31,8 +31,12 @@ bool loadMethods(KTEngine &engine, const QString &location = {}, bool clearFirst
                  bool replaceSameName = true, KTUserMethodsReport *report = nullptr);
 /// Writes the player's methods in registration order. False when the file cannot be written.
 bool saveMethods(const KTEngine &engine, const QString &location = {});
-/// Why a player's method cannot take this name (a ':' or a line break, the
-/// name of a built-in special method, a character outside Latin-1); empty when it can.
+/// Why a player's method cannot take a name; the screens word it themselves.
+enum class KTNameProblem { none, empty, separator, reserved, notLatin1 };
+KTNameProblem methodNameProblem(const QString &name);
+/// Why a player's method cannot take this name (empty, a ':' or a line break,
+/// the name of a built-in special method, a character outside Latin-1); empty
+/// when it can.
 QString methodNameError(const QString &name);
 /// Changes a player's method, or creates one when no method has that identifier;
 /// returns its identifier, or -1 when nothing was done (the reason in error).

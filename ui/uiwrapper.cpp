@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QQmlApplicationEngine>
+#include <QSaveFile>
+#include <QUrl>
 #include <QQmlPropertyMap>
 #include <QSettings>
 #include <QTranslator>
@@ -498,6 +500,29 @@ void UIWrapper::setEngineConfigValue(const QString &name, const QVariant &value)
 QString UIWrapper::getPlayedItemsString() const
 {
     return m_engine ? UIPlayedText::format(m_engine->playedValues(), baccarat()) : QString();
+}
+
+QString UIWrapper::writePlayedItemsFile(const QString &location) const
+{
+    const QUrl url(location);
+    QSaveFile file(url.isLocalFile() ? url.toLocalFile() : location);
+    const QByteArray text = getPlayedItemsString().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+QVariantMap UIWrapper::readPlayedItemsFile(const QString &location) const
+{
+    // A history of a million results is about 3 MB; anything much larger is not one.
+    constexpr qint64 largest = 32 * 1024 * 1024;
+    const QUrl url(location);
+    QFile file(url.isLocalFile() ? url.toLocalFile() : location);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{QStringLiteral("error"), file.errorString()}};
+    if (file.size() > largest)
+        return {{QStringLiteral("error"), QStringLiteral("%1 is too large (%2 bytes)").arg(file.fileName()).arg(file.size())}};
+    return {{QStringLiteral("text"), QString::fromUtf8(file.read(largest))}};
 }
 
 void UIWrapper::addPlayedItemsString(const QString &text, const QJSValue &callback)

@@ -141,6 +141,12 @@ public:
 
     /// The results, one a line, oldest first.
     Q_INVOKABLE QString getPlayedItemsString() const;
+    /// Writes the results, one a line, to a text file (a file: URL or a path);
+    /// the reason when it cannot be written, else "".
+    Q_INVOKABLE QString writePlayedItemsFile(const QString &location) const;
+    /// "text": the content of a history file (a file: URL or a path) for
+    /// addPlayedItemsString, or "error": why it cannot be read.
+    Q_INVOKABLE QVariantMap readPlayedItemsFile(const QString &location) const;
     /// Plays the results of a pasted text on the engine's threads; callback(done,
     /// total) reports the progress, and false (or an exception) from it stops the rest.
     Q_INVOKABLE void addPlayedItemsString(const QString &text, const QJSValue &callback = {});
@@ -168,15 +174,25 @@ public:
 
     // --- the player's methods ------------------------------------------------
     Q_INVOKABLE QVariant getUserMethod(int id) const;
-    /// model: "name" and "nums" (a list of numbers); id < 0 creates one.
-    Q_INVOKABLE void upsertUserMethod(int id, const QVariant &model);
+    /// Why a player's method cannot take this name, for the screens to word:
+    /// "" (it can), "empty", "separator", "reserved" or "notLatin1".
+    Q_INVOKABLE QString userMethodNameProblem(const QString &name) const;
+    /// model: "name" and "nums" (a list of numbers); id < 0 creates one. Returns
+    /// the method's identifier, or -1 when the name or a number is refused.
+    /// The player's methods file is written at once: a crash loses nothing.
+    Q_INVOKABLE int upsertUserMethod(int id, const QVariant &model);
     Q_INVOKABLE void removeUserMethod(int id);
     Q_INVOKABLE void removeAllUserMethods();
-    Q_INVOKABLE void importUserMethods(const QString &path);
+    /// Adds the methods of a file; "ok" (the file could be read), "created",
+    /// "refused" and "dropped" (lines that are no method) for the screens to report.
+    Q_INVOKABLE QVariantMap importUserMethods(const QString &path);
     /// Reads the player's methods file again, in place of the methods in use.
     Q_INVOKABLE void loadTestMethods();
-    Q_INVOKABLE void loadProfile(const QString &path);
-    Q_INVOKABLE void saveProfile(const QString &path);
+    /// The reason when the profile cannot be read or is damaged (nothing is
+    /// then changed), else "".
+    Q_INVOKABLE QString loadProfile(const QString &path);
+    /// The reason when the profile cannot be written, else "".
+    Q_INVOKABLE QString saveProfile(const QString &path);
 
     // --- progressions ----------------------------------------------------------
     /// Bet-type key ("plein", "cs", "col", "douz", "sixain", "trans") → the current one's name.
@@ -187,8 +203,9 @@ public:
     Q_INVOKABLE void setCurrentMontante(const QString &type, const QString &name);
     Q_INVOKABLE QVariantList getUserMontantes() const;
     Q_INVOKABLE QVariant getUserMontante(int id) const;
-    /// model: parameter name → value; id < 0 creates one.
-    Q_INVOKABLE void upsertUserMontante(int id, const QVariant &model);
+    /// model: parameter name → value; id < 0 creates one. Returns its number, or
+    /// -1. The progressions file is written at once.
+    Q_INVOKABLE int upsertUserMontante(int id, const QVariant &model);
     Q_INVOKABLE void removeUserMontante(int id);
     Q_INVOKABLE QVariantList getMontanteParameters(int id) const;
     Q_INVOKABLE void setMontanteParameters(int id, const QVariantList &parameters);
@@ -223,6 +240,9 @@ private:
     /// The methods of a colour group or pseudo-group ("all", "allEcartNotif", "allUseCustomBlock").
     QList<int> methodsOfGroup(const QString &color) const;
     void onMethodStatesChangedAsync();
+    /// The player's methods and progressions files, written after a change made
+    /// on the screens while a settings store is open.
+    void saveUserFiles();
     /// The five lists over the method list, set up as the screens use them.
     void createMethodLists();
     /// The quick list and the pro list's signal filters follow the engine configuration.

@@ -295,23 +295,45 @@ QVariant UIWrapper::getUserMethod(int id) const
     });
 }
 
-void UIWrapper::upsertUserMethod(int id, const QVariant &model)
+QString UIWrapper::userMethodNameProblem(const QString &name) const
+{
+    switch (KT::KTUserFiles::methodNameProblem(name)) {
+    case KT::KTUserFiles::KTNameProblem::none:
+        return {};
+    case KT::KTUserFiles::KTNameProblem::empty:
+        return QStringLiteral("empty");
+    case KT::KTUserFiles::KTNameProblem::separator:
+        return QStringLiteral("separator");
+    case KT::KTUserFiles::KTNameProblem::reserved:
+        return QStringLiteral("reserved");
+    case KT::KTUserFiles::KTNameProblem::notLatin1:
+        return QStringLiteral("notLatin1");
+    }
+    return {};
+}
+
+int UIWrapper::upsertUserMethod(int id, const QVariant &model)
 {
     if (!m_engine)
-        return;
+        return -1;
     const QVariantMap map = model.toMap();
     QList<int> numbers;
     for (const QVariant &n : map.value(QStringLiteral("nums")).toList())
         numbers << n.toInt();
     QString error;
-    if (KT::KTUserFiles::upsertMethod(*m_engine, id, map.value(QStringLiteral("name")).toString(), numbers, &error) < 0)
+    const int result =
+        KT::KTUserFiles::upsertMethod(*m_engine, id, map.value(QStringLiteral("name")).toString(), numbers, &error);
+    if (result < 0)
         qWarning().noquote() << QStringLiteral("Method not saved: %1").arg(error);
+    else
+        saveUserFiles();
+    return result;
 }
 
 void UIWrapper::removeUserMethod(int id)
 {
-    if (m_engine)
-        KT::KTUserFiles::removeMethod(*m_engine, id);
+    if (m_engine && KT::KTUserFiles::removeMethod(*m_engine, id))
+        saveUserFiles();
 }
 
 void UIWrapper::removeAllUserMethods()
@@ -320,12 +342,19 @@ void UIWrapper::removeAllUserMethods()
         return;
     KT::KTUserFiles::removeAllMethods(*m_engine);
     m_engine->refresh(KT::KTEngine::MethodStates);
+    saveUserFiles();
 }
 
-void UIWrapper::importUserMethods(const QString &path)
+QVariantMap UIWrapper::importUserMethods(const QString &path)
 {
-    if (m_engine)
-        KT::KTUserFiles::loadMethods(*m_engine, path, false, true);
+    KT::KTUserMethodsReport report;
+    const bool read = m_engine && KT::KTUserFiles::loadMethods(*m_engine, path, false, true, &report);
+    if (read)
+        saveUserFiles();
+    return {{QStringLiteral("ok"), read},
+            {QStringLiteral("created"), report.created},
+            {QStringLiteral("refused"), report.refused},
+            {QStringLiteral("dropped"), report.dropped}};
 }
 
 void UIWrapper::loadTestMethods()
@@ -334,18 +363,29 @@ void UIWrapper::loadTestMethods()
         KT::KTUserFiles::loadMethods(*m_engine, {}, true, true);
 }
 
-void UIWrapper::loadProfile(const QString &path)
+QString UIWrapper::loadProfile(const QString &path)
 {
     QString error;
     if (m_engine && !KT::KTProfile::load(*m_engine, path, &error))
         qWarning().noquote() << error;
+    return error;
 }
 
-void UIWrapper::saveProfile(const QString &path)
+QString UIWrapper::saveProfile(const QString &path)
 {
     QString error;
     if (m_engine && !KT::KTProfile::save(*m_engine, path, &error))
         qWarning().noquote() << error;
+    return error;
+}
+
+void UIWrapper::saveUserFiles()
+{
+    if (!m_engine || !m_engine->settingsEnabled())
+        return; // no store: the files would land in the working directory
+    if (!m_engine->isBaccarat())
+        KT::KTUserFiles::saveMethods(*m_engine);
+    KT::KTUserFiles::saveMontantes(*m_engine);
 }
 
 // ---------------------------------------------------------------------------
@@ -444,10 +484,10 @@ QVariant UIWrapper::getUserMontante(int id) const
     return values;
 }
 
-void UIWrapper::upsertUserMontante(int id, const QVariant &model)
+int UIWrapper::upsertUserMontante(int id, const QVariant &model)
 {
     if (!m_engine)
-        return;
+        return -1;
     QList<KTMethodParameter> parameters;
     const QVariantMap map = model.toMap(); // in key order
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -456,17 +496,23 @@ void UIWrapper::upsertUserMontante(int id, const QVariant &model)
         parameter.value = toParameterValue(it.value());
         parameters << parameter;
     }
+    int result = -1;
     m_engine->changeMontantes([&](KT::KTMontanteRegistry &montantes) {
-        return montantes.upsertUserMontante(id, parameters) >= 0;
+        result = montantes.upsertUserMontante(id, parameters);
+        return result >= 0;
     });
     Q_EMIT montantesChanged();
+    if (result >= 0)
+        saveUserFiles();
+    return result;
 }
 
 void UIWrapper::removeUserMontante(int id)
 {
     if (!m_engine)
         return;
-    m_engine->changeMontantes([id](KT::KTMontanteRegistry &montantes) { return montantes.removeUserMontante(id); });
+    if (m_engine->changeMontantes([id](KT::KTMontanteRegistry &montantes) { return montantes.removeUserMontante(id); }))
+        saveUserFiles();
     Q_EMIT montantesChanged();
 }
 
@@ -483,8 +529,8 @@ void UIWrapper::setMontanteParameters(int id, const QVariantList &parameters)
     if (!m_engine)
         return;
     const QList<KTMethodParameter> converted = parametersFrom(parameters);
-    m_engine->changeMontantes([&](KT::KTMontanteRegistry &montantes) {
-        return montantes.upsertUserMontante(id, converted) >= 0;
-    });
+    if (m_engine->changeMontantes(
+            [&](KT::KTMontanteRegistry &montantes) { return montantes.upsertUserMontante(id, converted) >= 0; }))
+        saveUserFiles();
     Q_EMIT montantesChanged();
 }
