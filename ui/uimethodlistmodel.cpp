@@ -139,6 +139,12 @@ QVariant UIMethodListModel::data(const QModelIndex &index, int role) const
         return KT::KTScores::chartTendance(*state).count;
     case CompteurMERole:
         return state->compteurME();
+    case SplitVisibleRole:
+        return bool(state->visibilityMask() & KT::KTMethodState::VisibleSplit);
+    case UseNotifRole:
+        return state->useNotif();
+    case UseCustomBlockRole:
+        return state->useCustomBlock();
     default:
         return {};
     }
@@ -176,6 +182,9 @@ QHash<int, QByteArray> UIMethodListModel::roleNames() const
         {ChartTendanceRole, "chartTendance"},
         {ChartTendanceCountRole, "chartTendanceCount"},
         {CompteurMERole, "compteurME"},
+        {SplitVisibleRole, "splitVisible"},
+        {UseNotifRole, "useNotif"},
+        {UseCustomBlockRole, "useCustomBlock"},
     };
 }
 

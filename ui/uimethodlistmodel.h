@@ -57,6 +57,10 @@ public:
         ChartTendanceRole,
         ChartTendanceCountRole,
         CompteurMERole,              // 285
+        // For the settings pages (after the table's roles, whose numbers stay):
+        SplitVisibleRole,            // shown in the split list
+        UseNotifRole,                // the gap notification is on
+        UseCustomBlockRole,          // the player's own block bounds are used
     };
     Q_ENUM(Role)
 

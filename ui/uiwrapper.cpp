@@ -502,10 +502,15 @@ QString UIWrapper::getPlayedItemsString() const
     return m_engine ? UIPlayedText::format(m_engine->playedValues(), baccarat()) : QString();
 }
 
-QString UIWrapper::writePlayedItemsFile(const QString &location) const
+QString UIWrapper::localPath(const QString &location)
 {
     const QUrl url(location);
-    QSaveFile file(url.isLocalFile() ? url.toLocalFile() : location);
+    return url.isLocalFile() ? url.toLocalFile() : location;
+}
+
+QString UIWrapper::writePlayedItemsFile(const QString &location) const
+{
+    QSaveFile file(localPath(location));
     const QByteArray text = getPlayedItemsString().toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         return file.errorString();
@@ -516,8 +521,7 @@ QVariantMap UIWrapper::readPlayedItemsFile(const QString &location) const
 {
     // A history of a million results is about 3 MB; anything much larger is not one.
     constexpr qint64 largest = 32 * 1024 * 1024;
-    const QUrl url(location);
-    QFile file(url.isLocalFile() ? url.toLocalFile() : location);
+    QFile file(localPath(location));
     if (!file.open(QIODevice::ReadOnly))
         return {{QStringLiteral("error"), file.errorString()}};
     if (file.size() > largest)

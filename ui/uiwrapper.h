@@ -153,6 +153,8 @@ public:
 
     // --- methods (uiwrappermethods.cpp) ------------------------------------
     Q_INVOKABLE void setMethodActive(int id, bool active);
+    /// Whether the method is being played (false for no such method).
+    Q_INVOKABLE bool isMethodActive(int id) const;
     /// Shown in the pro list (play-type bit 1) or not.
     Q_INVOKABLE void setMethodVisible(int id, bool visible);
     /// Shown in the split list (play-type bit 4) or not.
@@ -171,6 +173,9 @@ public:
     Q_INVOKABLE QVariantMap getMethodDetails(int id) const;
     /// A new chart of the method, owned by the caller (the declarative engine).
     Q_INVOKABLE UIMethodChartModel *getMethodChart(int id, bool splitView = false);
+
+    /// A file the screens name: a "file:" URL (as the file dialogs give) or a path.
+    static QString localPath(const QString &location);
 
     // --- the player's methods ------------------------------------------------
     Q_INVOKABLE QVariant getUserMethod(int id) const;

@@ -180,6 +180,11 @@ void UIWrapper::setMethodActive(int id, bool active)
         m_engine->setMethodActive(id, active);
 }
 
+bool UIWrapper::isMethodActive(int id) const
+{
+    return readState<bool>(m_engine, id, [](const KT::KTMethodState &state) { return state.active(); }, false);
+}
+
 void UIWrapper::setMethodVisible(int id, bool visible)
 {
     if (m_engine)
@@ -348,7 +353,7 @@ void UIWrapper::removeAllUserMethods()
 QVariantMap UIWrapper::importUserMethods(const QString &path)
 {
     KT::KTUserMethodsReport report;
-    const bool read = m_engine && KT::KTUserFiles::loadMethods(*m_engine, path, false, true, &report);
+    const bool read = m_engine && KT::KTUserFiles::loadMethods(*m_engine, localPath(path), false, true, &report);
     if (read)
         saveUserFiles();
     return {{QStringLiteral("ok"), read},
@@ -366,7 +371,7 @@ void UIWrapper::loadTestMethods()
 QString UIWrapper::loadProfile(const QString &path)
 {
     QString error;
-    if (m_engine && !KT::KTProfile::load(*m_engine, path, &error))
+    if (m_engine && !KT::KTProfile::load(*m_engine, localPath(path), &error))
         qWarning().noquote() << error;
     return error;
 }
@@ -374,7 +379,7 @@ QString UIWrapper::loadProfile(const QString &path)
 QString UIWrapper::saveProfile(const QString &path)
 {
     QString error;
-    if (m_engine && !KT::KTProfile::save(*m_engine, path, &error))
+    if (m_engine && !KT::KTProfile::save(*m_engine, localPath(path), &error))
         qWarning().noquote() << error;
     return error;
 }

@@ -2,7 +2,7 @@
 // history into it, opens a page and saves a picture of the window.
 //   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--dialog TEXT]
 //                [--mode pro|quick|split] [--racetrack] [--graph] [--activate NAME]...
-//                [--chart NAME] [--notification TEXT] [--gaps] [--dismiss]
+//                [--chart NAME] [--notification TEXT] [--gaps] [--dismiss] [--section NAME]
 //                [--out FILE.png]
 // Settings and the player's files go to a temporary folder, never to the player's.
 #include "history.h"
@@ -85,8 +85,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption gaps(QStringLiteral("gaps"), QStringLiteral("Numbers coloured by their gap."));
     const QCommandLineOption dismiss(QStringLiteral("dismiss"),
                                      QStringLiteral("Closes a notification the game raised (limits reached)."));
+    const QCommandLineOption section(QStringLiteral("section"),
+                                     QStringLiteral("On the settings page, opens the section with this object name."),
+                                     QStringLiteral("name"));
     parser.addOptions({baccarat, language, page, history, dialog, out, mode, racetrack, graph, activate, chart,
-                       notification, gaps, dismiss});
+                       notification, gaps, dismiss, section});
     parser.process(application);
 
     UIShellOptions options;
@@ -154,6 +157,16 @@ int main(int argc, char *argv[])
         if (shell.navigator()->pageUrl(route).isEmpty())
             return fail(QStringLiteral("no page %1").arg(route));
         shell.navigator()->enterPage(route, {}, true);
+    }
+    if (parser.isSet(section)) {
+        settle(300);
+        QObject *settings = shell.window()->findChild<QObject *>(QStringLiteral("settingsPage"));
+        QVariant opened;
+        if (!settings
+            || !QMetaObject::invokeMethod(settings, "openSection", Q_RETURN_ARG(QVariant, opened),
+                                          Q_ARG(QVariant, parser.value(section)))
+            || opened.value<QObject *>() == nullptr)
+            return fail(QStringLiteral("no section %1 on the page").arg(parser.value(section)));
     }
     std::unique_ptr<QObject> shownDialog;
     if (parser.isSet(dialog)) {

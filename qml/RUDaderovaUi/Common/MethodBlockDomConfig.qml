@@ -1,5 +1,8 @@
-PlannedPage {
+import QtQuick
+
+// "/settings/methods/blocksdom": how many dominant gaps a method looks for.
+MethodValuePage {
     title: qsTr("Blocs dominants")
-    heading: qsTr("Régler le nombre d'écarts dominants suivis")
-    lines: [qsTr("Nombre d'écarts dominants par méthode ou par groupe de couleur")]
+    description: qsTr("Nombre d'écarts dominants cherchés dans le bloc de chaque méthode.")
+    fields: [{ key: "nbBlockDom", role: "nbBlockDom", text: qsTr("Écarts dominants"), from: 1, to: 10, value: 2 }]
 }

@@ -1,6 +1,11 @@
-PlannedPage {
+import QtQuick
+
+// "/settings/methods/ecartnotif": the gap from which a method raises a notification.
+MethodValuePage {
     title: qsTr("Notifications d'écart")
-    heading: qsTr("Être prévenu quand une méthode atteint son écart")
-    lines: [qsTr("Activer la notification méthode par méthode"),
-            qsTr("Régler l'écart qui la déclenche")]
+    description: qsTr("Une méthode prévient quand son écart atteint le seuil choisi.")
+    switchKey: "useNotif"
+    switchRole: "useNotif"
+    switchText: qsTr("Prévenir")
+    fields: [{ key: "ecartNotif", role: "ecartNotif", text: qsTr("Écart"), from: 1, to: 999, value: 6 }]
 }

@@ -1,7 +1,145 @@
-PlannedPage {
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import RUDaderovaModel
+import Theme
+
+// "/settings/methods/visibility": which methods the pro list and the split
+// list show, one by one, and the profiles that keep such a choice in a file.
+AppPage {
+    id: page
     title: qsTr("Visibilité des méthodes")
-    heading: qsTr("Choisir les méthodes affichées dans chaque liste")
-    lines: [qsTr("Une case par méthode pour la liste pro et la liste split"),
-            qsTr("Tout afficher ou tout masquer par groupe de couleur"),
-            qsTr("Charger et enregistrer un profil de visibilité")]
+
+    /// The last profile failure, shown until the next load or save.
+    property string error
+
+    function loadProfileFrom(location) {
+        page.error = UIWrapper.loadProfile(location)
+        return page.error === ""
+    }
+    function saveProfileTo(location) {
+        page.error = UIWrapper.saveProfile(location)
+        return page.error === ""
+    }
+
+    headerActions: [
+        RoundButton {
+            objectName: "loadProfileButton"
+            icon.source: Theme.icon("folder_open")
+            Accessible.name: qsTr("Charger un profil")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            onClicked: loadDialog.open()
+        },
+        RoundButton {
+            objectName: "saveProfileButton"
+            icon.source: Theme.icon("save")
+            Accessible.name: qsTr("Enregistrer le profil")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            onClicked: saveDialog.open()
+        }
+    ]
+
+    FileDialog {
+        id: loadDialog
+        title: qsTr("Charger un profil")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Profils (*.profil)"), qsTr("Tous les fichiers (*)")]
+        onAccepted: page.loadProfileFrom(selectedFile.toString())
+    }
+    FileDialog {
+        id: saveDialog
+        title: qsTr("Enregistrer le profil")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "profil"
+        nameFilters: [qsTr("Profils (*.profil)")]
+        onAccepted: page.saveProfileTo(selectedFile.toString())
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        Label {
+            objectName: "profileName"
+            readonly property string name: UIWrapper.methodConfig.profile || ""
+            text: name !== "" ? qsTr("Profil : %1").arg(name) : qsTr("Aucun profil chargé")
+            color: Theme.textMuted
+            elide: Text.ElideMiddle
+            Layout.fillWidth: true
+        }
+        Label {
+            objectName: "profileError"
+            visible: page.error !== ""
+            text: qsTr("Le profil n'a pas été chargé ni enregistré : %1").arg(page.error)
+            color: Theme.danger
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        TextField {
+            id: search
+            objectName: "methodSearch"
+            placeholderText: qsTr("Chercher une méthode")
+            Accessible.name: placeholderText
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            spacing: Theme.spacing
+            Layout.fillWidth: true
+            Layout.rightMargin: Theme.spacing * 2
+            Label { text: qsTr("Méthode"); color: Theme.textMuted; Layout.fillWidth: true }
+            Label { text: qsTr("Pro"); color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter; Layout.preferredWidth: 50 }
+            Label { text: qsTr("Split"); color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter; Layout.preferredWidth: 50 }
+        }
+        ListView {
+            id: list
+            objectName: "visibilityList"
+            clip: true
+            spacing: 2
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ScrollBar.vertical: ScrollBar {}
+            model: UIFilteredMethodListModel {
+                sourceModel: UIWrapper.methodList
+                nameFilter: search.text
+                sortType: 0 // by name
+            }
+            delegate: Rectangle {
+                id: row
+                required property var model
+                required property int index
+                width: list.width - Theme.spacing
+                implicitHeight: line.implicitHeight + 4
+                radius: Theme.radiusSmall
+                color: index % 2 ? Theme.surface : "transparent"
+                RowLayout {
+                    id: line
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spacing
+                    anchors.rightMargin: Theme.spacing
+                    spacing: Theme.spacing
+                    Rectangle { implicitWidth: 10; implicitHeight: 10; radius: 5; color: row.model.color }
+                    Label { text: row.model.name; elide: Text.ElideRight; Layout.fillWidth: true }
+                    Switch {
+                        objectName: "proSwitch"
+                        Accessible.name: qsTr("Liste pro : %1").arg(row.model.name)
+                        checked: row.model.methodVisible
+                        Layout.preferredWidth: 50
+                        onToggled: UIWrapper.setMethodVisible(row.model.methodId, checked)
+                    }
+                    Switch {
+                        objectName: "splitSwitch"
+                        Accessible.name: qsTr("Liste split : %1").arg(row.model.name)
+                        checked: row.model.splitVisible
+                        Layout.preferredWidth: 50
+                        onToggled: UIWrapper.setMethodSplitVisible(row.model.methodId, checked)
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,14 +1,51 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import RUDaderovaModel
 import Theme
 
-// The history ("permanence"): copy it out, paste one in, keep only its end,
-// and the size of the short-term sample.
+// The history ("permanence"): copy it out, paste one in, the same through a
+// text file, keep only its end, and the size of the short-term sample.
 ColumnLayout {
     id: section
     spacing: Theme.spacing
+
+    /// What the last file import or export reported ("" when it went well).
+    property string fileError
+
+    /// Reads a history file into the paste dialog, where the player confirms it.
+    function importFrom(location) {
+        const read = UIWrapper.readPlayedItemsFile(location)
+        section.fileError = read.error !== undefined ? qsTr("Fichier non lu : %1").arg(read.error) : ""
+        if (read.error !== undefined)
+            return false
+        addText.text = read.text
+        addDialog.progress = -1
+        addDialog.open()
+        return true
+    }
+    function exportTo(location) {
+        const error = UIWrapper.writePlayedItemsFile(location)
+        section.fileError = error !== "" ? qsTr("Fichier non écrit : %1").arg(error) : ""
+        return error === ""
+    }
+
+    FileDialog {
+        id: importDialog
+        title: qsTr("Importer une permanence")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Fichiers texte (*.txt)"), qsTr("Tous les fichiers (*)")]
+        onAccepted: section.importFrom(selectedFile.toString())
+    }
+    FileDialog {
+        id: exportDialogFile
+        title: qsTr("Exporter une permanence")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "txt"
+        nameFilters: [qsTr("Fichiers texte (*.txt)")]
+        onAccepted: section.exportTo(selectedFile.toString())
+    }
 
     RowLayout {
         spacing: Theme.spacing
@@ -32,6 +69,33 @@ ColumnLayout {
                 addDialog.open()
             }
         }
+    }
+
+    RowLayout {
+        spacing: Theme.spacing
+        Layout.fillWidth: true
+        Button {
+            objectName: "importHistoryFileButton"
+            text: qsTr("Importer un fichier")
+            icon.source: Theme.icon("folder_open")
+            Layout.fillWidth: true
+            onClicked: importDialog.open()
+        }
+        Button {
+            objectName: "exportHistoryFileButton"
+            text: qsTr("Exporter dans un fichier")
+            icon.source: Theme.icon("save")
+            Layout.fillWidth: true
+            onClicked: exportDialogFile.open()
+        }
+    }
+    Label {
+        objectName: "historyFileError"
+        visible: section.fileError !== ""
+        text: section.fileError
+        color: Theme.danger
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
     }
 
     Label { text: qsTr("Réduction de permanence"); font.weight: Font.DemiBold }

@@ -6,62 +6,146 @@ import RUDaderovaModel
 import RUDaderovaUi.Common
 import Theme
 
-PlannedPage {
+// "/settings": the sections of the game's settings, each opened on a click,
+// and the pages of the player's own methods and progressions.
+AppPage {
     id: page
+    objectName: "settingsPage"
     title: qsTr("Réglages")
-    heading: qsTr("Les réglages du jeu")
-    lines: [qsTr("Jetons, capital, stop-loss et objectif de gain"),
-            qsTr("Montantes par type de mise"),
-            qsTr("Mode de jeu et signaux"),
-            qsTr("Calibrage de la table et mise automatique")]
 
-    component SectionTitle: Label {
-        font.pixelSize: Theme.fontSizeLarge
-        font.weight: Font.DemiBold
-        topPadding: Theme.spacing
-    }
-
-    SectionTitle { text: qsTr("Permanences") }
-    PlayedValuesConfig {
-        objectName: "playedValuesConfig"
-        width: page.width - 2 * Theme.margin
-    }
-    SectionTitle { text: qsTr("Autres") }
-    OtherConfig {
-        objectName: "otherConfig"
-        width: page.width - 2 * Theme.margin
-    }
-    SectionTitle { text: qsTr("Méthodes et montantes") }
-
-    Repeater {
-        model: [
-            { route: "/settings/methods/visibility", label: qsTr("Visibilité des méthodes") },
-            { route: "/settings/methods/ecartnotif", label: qsTr("Notifications d'écart") },
-            { route: "/settings/methods/blocks", label: qsTr("Blocs") },
-            { route: "/settings/methods/blocksdom", label: qsTr("Blocs dominants") },
-            { route: "/settings/methods/user", label: qsTr("Méthodes personnelles") },
-            { route: "/settings/montantes/user", label: qsTr("Montantes personnelles") }
-        ]
-        delegate: ItemDelegate {
-            id: link
-            required property var modelData
-            width: page.width - 2 * Theme.margin
-            text: modelData.label
-            onClicked: UINavigator.enterPage(modelData.route)
-            background: Rectangle {
-                radius: Theme.radiusSmall
-                color: link.down ? Theme.border : link.hovered ? Theme.surfaceHover : Theme.surface
+    /// Opens the section with this object name and shows it (for tools and tests).
+    function openSection(name) {
+        for (let i = 0; i < sections.children.length; ++i) {
+            const section = sections.children[i]
+            if (section.objectName === name) {
+                section.expanded = true
+                // Once the opened content has its height.
+                Qt.callLater(() => flick.contentY = Math.max(0, Math.min(section.y, flick.contentHeight - flick.height)))
+                return section
             }
-            contentItem: RowLayout {
-                Label {
-                    text: link.text
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                }
-                IconImage {
-                    source: Theme.icon("chevron_right")
-                    color: Theme.textMuted
-                    sourceSize: Qt.size(Theme.iconSize, Theme.iconSize)
+        }
+        return null
+    }
+
+    Flickable {
+        id: flick
+        objectName: "settingsFlickable"
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        contentHeight: sections.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: sections
+            width: flick.width
+            spacing: Theme.spacing / 2
+
+            ExpandableSection {
+                objectName: "financialSection"
+                width: sections.width
+                title: qsTr("Gestion Financière")
+                content: FinancialConfig {}
+            }
+            ExpandableSection {
+                objectName: "visibilitySection"
+                width: sections.width
+                title: qsTr("Filtres de méthode")
+                content: MethodVisibilityConfig {}
+            }
+            ExpandableSection {
+                objectName: "notificationSection"
+                width: sections.width
+                title: qsTr("Notifications et signaux")
+                content: NotificationConfig {}
+            }
+            ExpandableSection {
+                objectName: "historySection"
+                width: sections.width
+                title: qsTr("Permanences")
+                content: PlayedValuesConfig {}
+            }
+            ExpandableSection {
+                objectName: "favoritesSection"
+                width: sections.width
+                title: qsTr("Favoris")
+                content: MethodFavorisConfig {}
+            }
+            ExpandableSection {
+                objectName: "csSection"
+                width: sections.width
+                title: qsTr("Chances Simples")
+                content: MethodCSConfig {}
+            }
+            ExpandableSection {
+                objectName: "colSection"
+                width: sections.width
+                title: qsTr("Colonnes")
+                content: MethodColConfig {}
+            }
+            ExpandableSection {
+                objectName: "douzSection"
+                width: sections.width
+                title: qsTr("Douzaines")
+                content: MethodDouzConfig {}
+            }
+            ExpandableSection {
+                objectName: "sixSection"
+                width: sections.width
+                title: qsTr("Sixains")
+                content: MethodSixConfig {}
+            }
+            ExpandableSection {
+                objectName: "transSection"
+                width: sections.width
+                title: qsTr("Transversales")
+                content: MethodTransConfig {}
+            }
+            ExpandableSection {
+                objectName: "otherSection"
+                width: sections.width
+                title: qsTr("Autres")
+                content: OtherConfig {}
+            }
+
+            Item { width: 1; height: Theme.spacing }
+
+            Repeater {
+                model: [
+                    { route: "/settings/methods/user", label: qsTr("Méthodes personnelles"), icon: "list" },
+                    { route: "/settings/montantes/user", label: qsTr("Montantes personnelles"), icon: "tune" }
+                ]
+                delegate: ItemDelegate {
+                    id: link
+                    required property var modelData
+                    objectName: modelData.route
+                    width: sections.width
+                    text: modelData.label
+                    onClicked: UINavigator.enterPage(modelData.route)
+                    background: Rectangle {
+                        radius: Theme.radiusSmall
+                        color: link.down ? Theme.border : link.hovered ? Theme.surfaceHover : Theme.surface
+                    }
+                    contentItem: RowLayout {
+                        spacing: Theme.spacing
+                        IconImage {
+                            source: Theme.icon(link.modelData.icon)
+                            color: Theme.textMuted
+                            sourceSize: Qt.size(Theme.iconSize, Theme.iconSize)
+                        }
+                        Label {
+                            text: link.text
+                            font.pixelSize: Theme.fontSizeLarge
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        IconImage {
+                            source: Theme.icon("chevron_right")
+                            color: Theme.textMuted
+                            sourceSize: Qt.size(Theme.iconSize, Theme.iconSize)
+                        }
+                    }
                 }
             }
         }

@@ -1,9 +1,273 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import RUDaderovaModel
 import RUDaderovaUi.Common
+import Theme
 
-PlannedPage {
+// "/settings/methods/user": the player's methods, each a name and the
+// numbers it plays, chosen on a keypad laid out as the table.
+AppPage {
+    id: page
     title: qsTr("Méthodes personnelles")
-    heading: qsTr("Vos méthodes sur une liste de numéros")
-    lines: [qsTr("Liste de vos méthodes"),
-            qsTr("Nom et numéros de chaque méthode"),
-            qsTr("Importer un fichier de méthodes")]
+
+    /// The method being edited, -1 for a new one.
+    property int methodId: -1
+    property alias name: nameField.text
+    /// The numbers chosen, ascending.
+    property var numbers: []
+    /// What the last action reported (an error in red, else a confirmation).
+    property string message
+    property bool messageIsError: false
+
+    readonly property string nameProblem: UIWrapper.userMethodNameProblem(nameField.text)
+
+    function reason(problem) {
+        switch (problem) {
+        case "empty": return qsTr("Donnez un nom à la méthode.")
+        case "separator": return qsTr("Un nom ne peut contenir ni « : » ni de retour à la ligne.")
+        case "reserved": return qsTr("Ce nom est celui d'une méthode du programme.")
+        case "notLatin1": return qsTr("Ce nom contient un caractère qui ne peut pas être enregistré.")
+        }
+        return ""
+    }
+    function say(text, isError) {
+        page.message = text
+        page.messageIsError = isError
+    }
+    function edit(id) {
+        const method = id >= 0 ? UIWrapper.getUserMethod(id) : null
+        page.methodId = method ? id : -1
+        nameField.text = method ? method.name : ""
+        page.numbers = method ? method.nums.slice().sort((a, b) => a - b) : []
+        page.message = ""
+    }
+    function toggle(number) {
+        const at = page.numbers.indexOf(number)
+        const next = page.numbers.slice()
+        if (at >= 0)
+            next.splice(at, 1)
+        else
+            next.push(number)
+        page.numbers = next.sort((a, b) => a - b)
+    }
+    /// Saves the edited method; its identifier, or -1 with the reason on screen.
+    function save() {
+        if (page.nameProblem !== "") {
+            say(reason(page.nameProblem), true)
+            return -1
+        }
+        if (page.numbers.length === 0) {
+            say(qsTr("Choisissez au moins un numéro."), true)
+            return -1
+        }
+        const id = UIWrapper.upsertUserMethod(page.methodId, { name: nameField.text.trim(), nums: page.numbers })
+        if (id < 0) {
+            say(qsTr("La méthode n'a pas été enregistrée : un autre nom est peut-être déjà pris."), true)
+            return -1
+        }
+        page.methodId = id
+        say(qsTr("Méthode enregistrée."), false)
+        return id
+    }
+    function importFrom(location) {
+        const report = UIWrapper.importUserMethods(location)
+        if (!report.ok)
+            say(qsTr("Le fichier n'a pas pu être lu."), true)
+        else
+            say(qsTr("%1 méthode(s) importée(s), %2 refusée(s), %3 ligne(s) ignorée(s).")
+                .arg(report.created).arg(report.refused).arg(report.dropped), report.refused > 0)
+    }
+
+    headerActions: [
+        RoundButton {
+            objectName: "importMethodsButton"
+            icon.source: Theme.icon("folder_open")
+            Accessible.name: qsTr("Importer des méthodes")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            onClicked: importDialog.open()
+        },
+        RoundButton {
+            objectName: "removeAllMethodsButton"
+            icon.source: Theme.icon("delete")
+            Accessible.name: qsTr("Supprimer toutes les méthodes")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            enabled: methods.count > 0
+            onClicked: confirmRemoveAll.open()
+        }
+    ]
+
+    FileDialog {
+        id: importDialog
+        title: qsTr("Importer des méthodes")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Fichiers texte (*.txt)"), qsTr("Tous les fichiers (*)")]
+        onAccepted: page.importFrom(selectedFile.toString())
+    }
+    AppDialog {
+        id: confirmRemoveAll
+        title: qsTr("Supprimer toutes les méthodes")
+        text: qsTr("Toutes vos méthodes seront supprimées.")
+        rejectText: qsTr("Annuler")
+        onAccepted: {
+            UIWrapper.removeAllUserMethods()
+            page.edit(-1)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        ListView {
+            id: methods
+            objectName: "userMethodList"
+            model: UIWrapper.userMethods
+            clip: true
+            spacing: 2
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            ScrollBar.vertical: ScrollBar {}
+            delegate: ItemDelegate {
+                id: entry
+                required property var model
+                width: methods.width - Theme.spacing
+                height: 28
+                text: model.name
+                highlighted: model.methodId === page.methodId
+                onClicked: page.edit(model.methodId)
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: methods.count === 0
+                text: qsTr("Aucune méthode personnelle.")
+                color: Theme.textMuted
+            }
+        }
+
+        RowLayout {
+            spacing: Theme.spacing
+            Layout.fillWidth: true
+            TextField {
+                id: nameField
+                objectName: "methodNameField"
+                placeholderText: qsTr("Nom de la méthode")
+                Accessible.name: placeholderText
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "newMethodButton"
+                text: qsTr("Nouvelle")
+                icon.source: Theme.icon("add")
+                onClicked: page.edit(-1)
+            }
+        }
+        Label {
+            objectName: "nameProblem"
+            visible: nameField.text !== "" && page.nameProblem !== ""
+            text: page.reason(page.nameProblem)
+            color: Theme.danger
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        // The numbers as on the table: zero on the left, three rows of twelve.
+        Item {
+            id: keys
+            objectName: "numberKeys"
+            readonly property real gap: 2
+            readonly property real cell: (width - 12 * gap) / 13
+            Layout.fillWidth: true
+            implicitHeight: 3 * 28 + 2 * gap
+
+            Repeater {
+                model: 37
+                delegate: Rectangle {
+                    id: key
+                    required property int index
+                    readonly property int number: index
+                    readonly property bool chosen: page.numbers.indexOf(number) >= 0
+                    readonly property int column: number === 0 ? 0 : Math.floor((number - 1) / 3) + 1
+                    readonly property int row: number === 0 ? 0 : 2 - (number - 1) % 3
+                    objectName: "numberKey" + number
+                    x: column * (keys.cell + keys.gap)
+                    y: row * (28 + keys.gap)
+                    width: keys.cell
+                    height: number === 0 ? keys.height : 28
+                    radius: 4
+                    color: {
+                        if (chosen)
+                            return Theme.warning
+                        const entry = UIWrapper.keypad[String(number)]
+                        return Theme.numberColor(entry ? entry.colorName : "black")
+                    }
+                    border.color: chosen ? Theme.text : Theme.border
+                    border.width: chosen ? 2 : 1
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: String(number)
+                    Accessible.checkable: true
+                    Accessible.checked: chosen
+                    Text {
+                        anchors.centerIn: parent
+                        text: key.number
+                        color: key.chosen ? Theme.background : Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeLarge
+                        font.weight: Font.DemiBold
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: page.toggle(key.number)
+                    }
+                }
+            }
+        }
+        Label {
+            text: page.numbers.length > 0 ? qsTr("Numéros : %1").arg(page.numbers.join(", ")) : qsTr("Touchez les numéros que la méthode joue.")
+            color: Theme.textMuted
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Label {
+            objectName: "methodMessage"
+            visible: page.message !== ""
+            text: page.message
+            color: page.messageIsError ? Theme.danger : Theme.accent
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Item { Layout.fillHeight: true }
+        RowLayout {
+            spacing: Theme.spacing
+            Layout.fillWidth: true
+            Button {
+                objectName: "removeMethodButton"
+                text: qsTr("Supprimer")
+                icon.source: Theme.icon("delete")
+                enabled: page.methodId >= 0
+                onClicked: {
+                    UIWrapper.removeUserMethod(page.methodId)
+                    page.edit(-1)
+                }
+            }
+            Button {
+                objectName: "clearNumbersButton"
+                text: qsTr("Effacer les numéros")
+                onClicked: page.numbers = []
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "saveMethodButton"
+                text: qsTr("Enregistrer")
+                icon.source: Theme.icon("save")
+                highlighted: true
+                onClicked: page.save()
+            }
+        }
+    }
 }

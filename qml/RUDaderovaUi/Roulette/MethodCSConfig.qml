@@ -1,0 +1,4 @@
+import QtQuick
+
+// The methods that play chances simples.
+MethodSettingsList { typeFilter: 10 }

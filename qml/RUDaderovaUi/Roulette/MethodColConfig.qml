@@ -1,0 +1,4 @@
+import QtQuick
+
+// The methods that play colonnes.
+MethodSettingsList { typeFilter: 2 }

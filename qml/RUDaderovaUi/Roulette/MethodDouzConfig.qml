@@ -1,0 +1,4 @@
+import QtQuick
+
+// The methods that play douzaines.
+MethodSettingsList { typeFilter: 3 }

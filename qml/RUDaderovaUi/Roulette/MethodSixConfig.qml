@@ -1,0 +1,4 @@
+import QtQuick
+
+// The methods that play sixains.
+MethodSettingsList { typeFilter: 4 }

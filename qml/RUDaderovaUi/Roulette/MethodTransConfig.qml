@@ -1,0 +1,4 @@
+import QtQuick
+
+// The methods that play transversales.
+MethodSettingsList { typeFilter: 5 }
