@@ -94,6 +94,57 @@
     </message>
 </context>
 <context>
+    <name>ColourGroups</name>
+    <message>
+        <source>Pleins</source>
+        <translation>Straight numbers</translation>
+    </message>
+    <message>
+        <source>Chances simples</source>
+        <translation>Even chances</translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Douzaines</source>
+        <translation>Dozens</translation>
+    </message>
+    <message>
+        <source>Sixains</source>
+        <translation>Six-lines</translation>
+    </message>
+    <message>
+        <source>Transversales</source>
+        <translation>Streets</translation>
+    </message>
+    <message>
+        <source>Groupe vert</source>
+        <translation>Green group</translation>
+    </message>
+    <message>
+        <source>Groupe turquoise</source>
+        <translation>Turquoise group</translation>
+    </message>
+    <message>
+        <source>Groupe jaune</source>
+        <translation>Yellow group</translation>
+    </message>
+    <message>
+        <source>Groupe orange</source>
+        <translation>Orange group</translation>
+    </message>
+    <message>
+        <source>Groupe rouge</source>
+        <translation>Red group</translation>
+    </message>
+    <message>
+        <source>Méthodes personnelles</source>
+        <translation>Your methods</translation>
+    </message>
+</context>
+<context>
     <name>DetailsDialog</name>
     <message>
         <source>Détails de méthode</source>
@@ -106,6 +157,101 @@
     <message>
         <source>Cette méthode n&apos;a pas de page de détails.</source>
         <translation>This method has no details page.</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialConfig</name>
+    <message>
+        <source>Pleins</source>
+        <translation>Straight numbers</translation>
+    </message>
+    <message>
+        <source>Chances simples</source>
+        <translation>Even chances</translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Douzaines</source>
+        <translation>Dozens</translation>
+    </message>
+    <message>
+        <source>Sixains</source>
+        <translation>Six-lines</translation>
+    </message>
+    <message>
+        <source>Transversales</source>
+        <translation>Streets</translation>
+    </message>
+    <message>
+        <source>Capital de départ</source>
+        <translation>Starting capital</translation>
+    </message>
+    <message>
+        <source>Stop-loss</source>
+        <translation>Stop-loss</translation>
+    </message>
+    <message>
+        <source>Objectif de gain</source>
+        <translation>Profit target</translation>
+    </message>
+    <message>
+        <source>Capital actuel : %1</source>
+        <translation>Current capital: %1</translation>
+    </message>
+    <message>
+        <source>Type de mise</source>
+        <translation>Bet type</translation>
+    </message>
+    <message>
+        <source>Jeton</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Jeton d&apos;origine</source>
+        <translation>Starting chip</translation>
+    </message>
+    <message>
+        <source>Pas du jeton</source>
+        <translation>Chip step</translation>
+    </message>
+    <message>
+        <source>Jouer en numéros pleins</source>
+        <translation>Play as straight numbers</translation>
+    </message>
+    <message>
+        <source>Ajouter le zéro</source>
+        <translation>Add zero</translation>
+    </message>
+    <message>
+        <source>Compenser les chances opposées</source>
+        <translation>Net opposite chances</translation>
+    </message>
+    <message>
+        <source>Remettre la montante au départ après un gain</source>
+        <translation>Restart the progression after a gain</translation>
+    </message>
+    <message>
+        <source>Montante</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Appliquer à la montante</source>
+        <translation>Apply to the progression</translation>
+    </message>
+    <message>
+        <source>Montantes personnelles</source>
+        <translation>Your progressions</translation>
+    </message>
+    <message>
+        <source>Remettre l&apos;argent à zéro</source>
+        <translation>Reset the money</translation>
+    </message>
+    <message>
+        <source>Effacer les statistiques</source>
+        <translation>Clear the statistics</translation>
     </message>
 </context>
 <context>
@@ -122,12 +268,12 @@
         <translation>Dominant blocks</translation>
     </message>
     <message>
-        <source>Régler le nombre d&apos;écarts dominants suivis</source>
-        <translation>Set how many dominant gaps are followed</translation>
+        <source>Nombre d&apos;écarts dominants cherchés dans le bloc de chaque méthode.</source>
+        <translation>How many dominant gaps are looked for in each method&apos;s block.</translation>
     </message>
     <message>
-        <source>Nombre d&apos;écarts dominants par méthode ou par groupe de couleur</source>
-        <translation>Number of dominant gaps per method or per colour group</translation>
+        <source>Écarts dominants</source>
+        <translation>Dominant gaps</translation>
     </message>
 </context>
 <context>
@@ -137,16 +283,20 @@
         <translation>Blocks</translation>
     </message>
     <message>
-        <source>Régler le bloc d&apos;écarts de chaque méthode</source>
-        <translation>Set the gap block of each method</translation>
+        <source>Bornes du bloc d&apos;écarts d&apos;une méthode, à la place de celles qu&apos;elle calcule.</source>
+        <translation>Bounds of a method&apos;s block of gaps, instead of those it computes.</translation>
     </message>
     <message>
-        <source>Bloc calculé ou bloc personnel</source>
-        <translation>Computed block or your own block</translation>
+        <source>Personnel</source>
+        <translation>Own</translation>
     </message>
     <message>
-        <source>Écart minimal et écart maximal du bloc personnel</source>
-        <translation>Smallest and largest gap of your own block</translation>
+        <source>Début</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>To</translation>
     </message>
 </context>
 <context>
@@ -156,16 +306,27 @@
         <translation>Gap notifications</translation>
     </message>
     <message>
-        <source>Être prévenu quand une méthode atteint son écart</source>
-        <translation>Be told when a method reaches its gap</translation>
+        <source>Une méthode prévient quand son écart atteint le seuil choisi.</source>
+        <translation>A method notifies you when its gap reaches the chosen threshold.</translation>
     </message>
     <message>
-        <source>Activer la notification méthode par méthode</source>
-        <translation>Turn the notification on method by method</translation>
+        <source>Prévenir</source>
+        <translation>Notify</translation>
     </message>
     <message>
-        <source>Régler l&apos;écart qui la déclenche</source>
-        <translation>Set the gap that raises it</translation>
+        <source>Écart</source>
+        <translation>Gap</translation>
+    </message>
+</context>
+<context>
+    <name>MethodFavorisConfig</name>
+    <message>
+        <source>Jouer les favoris</source>
+        <translation>Play the favourites</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -200,6 +361,105 @@
     </message>
 </context>
 <context>
+    <name>MethodParameters</name>
+    <message>
+        <source>Nombre de paliers</source>
+        <translation>Number of steps</translation>
+    </message>
+    <message>
+        <source>Coups par palier</source>
+        <translation>Spins per step</translation>
+    </message>
+    <message>
+        <source>Numéros joués au plus</source>
+        <translation>Most numbers played</translation>
+    </message>
+    <message>
+        <source>Voisins</source>
+        <translation>Neighbours</translation>
+    </message>
+    <message>
+        <source>Coups joués</source>
+        <translation>Spins played</translation>
+    </message>
+    <message>
+        <source>Numéros fétiches (séparés par des virgules)</source>
+        <translation>Lucky numbers (separated by commas)</translation>
+    </message>
+    <message>
+        <source>Couvrir les numéros sortis deux fois</source>
+        <translation>Cover numbers that came twice</translation>
+    </message>
+    <message>
+        <source>Voisins d&apos;un numéro sorti deux fois</source>
+        <translation>Neighbours of a number that came twice</translation>
+    </message>
+    <message>
+        <source>Derniers numéros de l&apos;historique</source>
+        <translation>Latest numbers of the history</translation>
+    </message>
+    <message>
+        <source>Jouer les derniers numéros</source>
+        <translation>Play the latest numbers</translation>
+    </message>
+    <message>
+        <source>Jouer les numéros fétiches</source>
+        <translation>Play the lucky numbers</translation>
+    </message>
+    <message>
+        <source>Jouer avec la méthode</source>
+        <translation>Play with the method</translation>
+    </message>
+    <message>
+        <source>Boucher les trous</source>
+        <translation>Fill the holes</translation>
+    </message>
+    <message>
+        <source>Taille d&apos;un trou</source>
+        <translation>Hole size</translation>
+    </message>
+    <message>
+        <source>Voisins des derniers numéros</source>
+        <translation>Neighbours of the latest numbers</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Paliers (mises en jetons, séparées par des virgules)</source>
+        <translation>Steps (stakes in chips, separated by commas)</translation>
+    </message>
+    <message>
+        <source>Paliers après un gain (-9999 : premier palier)</source>
+        <translation>Steps after a win (-9999: first step)</translation>
+    </message>
+    <message>
+        <source>Paliers après une perte</source>
+        <translation>Steps after a loss</translation>
+    </message>
+    <message>
+        <source>Récupération des pertes</source>
+        <translation>Loss recovery</translation>
+    </message>
+    <message>
+        <source>Parts de la récupération</source>
+        <translation>Recovery parts</translation>
+    </message>
+    <message>
+        <source>Pertes avant de recalculer les parts</source>
+        <translation>Losses before the parts are recomputed</translation>
+    </message>
+    <message>
+        <source>Recalculer après des parts regagnées</source>
+        <translation>Recompute after parts won back</translation>
+    </message>
+    <message>
+        <source>Parts regagnées avant de recalculer</source>
+        <translation>Parts won back before recomputing</translation>
+    </message>
+</context>
+<context>
     <name>MethodRow</name>
     <message>
         <source>Tendance %1</source>
@@ -211,26 +471,119 @@
     </message>
 </context>
 <context>
+    <name>MethodSettingsList</name>
+    <message>
+        <source>Aucune méthode de ce type.</source>
+        <translation>No method of this type.</translation>
+    </message>
+    <message>
+        <source>Paramètres : %1</source>
+        <translation>Parameters: %1</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Jouer : %1</source>
+        <translation>Play: %1</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>MethodValuePage</name>
+    <message>
+        <source>Groupe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Toutes les méthodes</source>
+        <translation>All methods</translation>
+    </message>
+    <message>
+        <source>Appliquer au groupe</source>
+        <translation>Apply to the group</translation>
+    </message>
+    <message>
+        <source>Chercher une méthode</source>
+        <translation>Find a method</translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation>Method</translation>
+    </message>
+</context>
+<context>
+    <name>MethodVisibilityConfig</name>
+    <message>
+        <source>Toutes les méthodes</source>
+        <translation>All methods</translation>
+    </message>
+    <message>
+        <source>Méthode par méthode et profils</source>
+        <translation>Method by method, and profiles</translation>
+    </message>
+</context>
+<context>
     <name>MethodVisibilityPage</name>
     <message>
         <source>Visibilité des méthodes</source>
         <translation>Method visibility</translation>
     </message>
     <message>
-        <source>Choisir les méthodes affichées dans chaque liste</source>
-        <translation>Choose the methods shown in each list</translation>
+        <source>Charger un profil</source>
+        <translation>Load a profile</translation>
     </message>
     <message>
-        <source>Une case par méthode pour la liste pro et la liste split</source>
-        <translation>One box per method for the pro list and the split list</translation>
+        <source>Enregistrer le profil</source>
+        <translation>Save the profile</translation>
     </message>
     <message>
-        <source>Tout afficher ou tout masquer par groupe de couleur</source>
-        <translation>Show or hide a whole colour group</translation>
+        <source>Profils (*.profil)</source>
+        <translation>Profiles (*.profil)</translation>
     </message>
     <message>
-        <source>Charger et enregistrer un profil de visibilité</source>
-        <translation>Load and save a visibility profile</translation>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Profil : %1</source>
+        <translation>Profile: %1</translation>
+    </message>
+    <message>
+        <source>Aucun profil chargé</source>
+        <translation>No profile loaded</translation>
+    </message>
+    <message>
+        <source>Le profil n&apos;a pas été chargé ni enregistré : %1</source>
+        <translation>The profile was neither loaded nor saved: %1</translation>
+    </message>
+    <message>
+        <source>Chercher une méthode</source>
+        <translation>Find a method</translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Liste pro : %1</source>
+        <translation>Pro list: %1</translation>
+    </message>
+    <message>
+        <source>Liste split : %1</source>
+        <translation>Split list: %1</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1717,69 @@
     </message>
 </context>
 <context>
+    <name>NotificationConfig</name>
+    <message>
+        <source>Signaler le double zéro</source>
+        <translation>Signal the double zero</translation>
+    </message>
+    <message>
+        <source>Signaler les blocs</source>
+        <translation>Signal the blocks</translation>
+    </message>
+    <message>
+        <source>Signaler l&apos;écart maximum</source>
+        <translation>Signal the largest gap</translation>
+    </message>
+    <message>
+        <source>Signaler le retour de tendance</source>
+        <translation>Signal the trend turning back</translation>
+    </message>
+    <message>
+        <source>Signaler les blocs dominants</source>
+        <translation>Signal the dominant blocks</translation>
+    </message>
+    <message>
+        <source>Signaler les blocs dominants confirmés</source>
+        <translation>Signal the confirmed dominant blocks</translation>
+    </message>
+    <message>
+        <source>Compteur d&apos;écart maximum</source>
+        <translation>Largest gap counter</translation>
+    </message>
+    <message>
+        <source>Signaler les scores</source>
+        <translation>Signal the scores</translation>
+    </message>
+    <message>
+        <source>Jouer seulement dans un bloc</source>
+        <translation>Play only within a block</translation>
+    </message>
+    <message>
+        <source>Jouer seulement dans un bloc dominant</source>
+        <translation>Play only within a dominant block</translation>
+    </message>
+    <message>
+        <source>Mode rapide intelligent</source>
+        <translation>Smart quick mode</translation>
+    </message>
+    <message>
+        <source>Mode rapide intelligent isolé</source>
+        <translation>Smart quick mode, isolated</translation>
+    </message>
+    <message>
+        <source>Notifications d&apos;écart par méthode</source>
+        <translation>Gap notifications per method</translation>
+    </message>
+    <message>
+        <source>Blocs par méthode</source>
+        <translation>Blocks per method</translation>
+    </message>
+    <message>
+        <source>Blocs dominants par méthode</source>
+        <translation>Dominant blocks per method</translation>
+    </message>
+</context>
+<context>
     <name>NumberGrid</name>
     <message>
         <source>1ère 12</source>
@@ -1625,6 +2041,34 @@
         <source>Coller</source>
         <translation>Paste</translation>
     </message>
+    <message>
+        <source>Fichier non lu : %1</source>
+        <translation>File not read: %1</translation>
+    </message>
+    <message>
+        <source>Fichier non écrit : %1</source>
+        <translation>File not written: %1</translation>
+    </message>
+    <message>
+        <source>Importer une permanence</source>
+        <translation>Import a history</translation>
+    </message>
+    <message>
+        <source>Fichiers texte (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Importer un fichier</source>
+        <translation>Import a file</translation>
+    </message>
+    <message>
+        <source>Exporter dans un fichier</source>
+        <translation>Export to a file</translation>
+    </message>
 </context>
 <context>
     <name>ProfitPanel</name>
@@ -1671,42 +2115,6 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Les réglages du jeu</source>
-        <translation>The game&apos;s settings</translation>
-    </message>
-    <message>
-        <source>Jetons, capital, stop-loss et objectif de gain</source>
-        <translation>Chips, capital, stop-loss and profit target</translation>
-    </message>
-    <message>
-        <source>Montantes par type de mise</source>
-        <translation>Progressions by bet type</translation>
-    </message>
-    <message>
-        <source>Mode de jeu et signaux</source>
-        <translation>Play mode and signals</translation>
-    </message>
-    <message>
-        <source>Calibrage de la table et mise automatique</source>
-        <translation>Table calibration and automatic betting</translation>
-    </message>
-    <message>
-        <source>Visibilité des méthodes</source>
-        <translation>Method visibility</translation>
-    </message>
-    <message>
-        <source>Notifications d&apos;écart</source>
-        <translation>Gap notifications</translation>
-    </message>
-    <message>
-        <source>Blocs</source>
-        <translation>Blocks</translation>
-    </message>
-    <message>
-        <source>Blocs dominants</source>
-        <translation>Dominant blocks</translation>
-    </message>
-    <message>
         <source>Méthodes personnelles</source>
         <translation>Your methods</translation>
     </message>
@@ -1723,8 +2131,40 @@
         <translation>Other</translation>
     </message>
     <message>
-        <source>Méthodes et montantes</source>
-        <translation>Methods and progressions</translation>
+        <source>Gestion Financière</source>
+        <translation>Money management</translation>
+    </message>
+    <message>
+        <source>Filtres de méthode</source>
+        <translation>Method filters</translation>
+    </message>
+    <message>
+        <source>Notifications et signaux</source>
+        <translation>Notifications and signals</translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Chances Simples</source>
+        <translation>Even Chances</translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Douzaines</source>
+        <translation>Dozens</translation>
+    </message>
+    <message>
+        <source>Sixains</source>
+        <translation>Six-lines</translation>
+    </message>
+    <message>
+        <source>Transversales</source>
+        <translation>Streets</translation>
     </message>
 </context>
 <context>
@@ -1816,20 +2256,96 @@
         <translation>Your methods</translation>
     </message>
     <message>
-        <source>Vos méthodes sur une liste de numéros</source>
-        <translation>Your methods on a list of numbers</translation>
+        <source>Donnez un nom à la méthode.</source>
+        <translation>Give the method a name.</translation>
     </message>
     <message>
-        <source>Liste de vos méthodes</source>
-        <translation>List of your methods</translation>
+        <source>Un nom ne peut contenir ni « : » ni de retour à la ligne.</source>
+        <translation>A name cannot hold “:” or a line break.</translation>
     </message>
     <message>
-        <source>Nom et numéros de chaque méthode</source>
-        <translation>Name and numbers of each method</translation>
+        <source>Ce nom est celui d&apos;une méthode du programme.</source>
+        <translation>This name belongs to one of the program&apos;s methods.</translation>
     </message>
     <message>
-        <source>Importer un fichier de méthodes</source>
-        <translation>Import a methods file</translation>
+        <source>Ce nom contient un caractère qui ne peut pas être enregistré.</source>
+        <translation>This name holds a character that cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Choisissez au moins un numéro.</source>
+        <translation>Choose at least one number.</translation>
+    </message>
+    <message>
+        <source>La méthode n&apos;a pas été enregistrée : un autre nom est peut-être déjà pris.</source>
+        <translation>The method was not saved: the name may already be taken.</translation>
+    </message>
+    <message>
+        <source>Méthode enregistrée.</source>
+        <translation>Method saved.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être lu.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>%1 méthode(s) importée(s), %2 refusée(s), %3 ligne(s) ignorée(s).</source>
+        <translation>%1 method(s) imported, %2 refused, %3 line(s) skipped.</translation>
+    </message>
+    <message>
+        <source>Importer des méthodes</source>
+        <translation>Import methods</translation>
+    </message>
+    <message>
+        <source>Supprimer toutes les méthodes</source>
+        <translation>Remove all methods</translation>
+    </message>
+    <message>
+        <source>Fichiers texte (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Toutes vos méthodes seront supprimées.</source>
+        <translation>All your methods will be removed.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aucune méthode personnelle.</source>
+        <translation>No method of your own.</translation>
+    </message>
+    <message>
+        <source>Nom de la méthode</source>
+        <translation>Method name</translation>
+    </message>
+    <message>
+        <source>Nouvelle</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Numéros : %1</source>
+        <translation>Numbers: %1</translation>
+    </message>
+    <message>
+        <source>Touchez les numéros que la méthode joue.</source>
+        <translation>Touch the numbers the method plays.</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Effacer les numéros</source>
+        <translation>Clear the numbers</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -1839,20 +2355,40 @@
         <translation>Your progressions</translation>
     </message>
     <message>
-        <source>Créer et modifier vos propres montantes</source>
-        <translation>Create and edit your own progressions</translation>
+        <source>Donnez un nom à la montante.</source>
+        <translation>Give the progression a name.</translation>
     </message>
     <message>
-        <source>Liste des montantes personnelles</source>
-        <translation>List of your progressions</translation>
+        <source>Les paliers sont des nombres entiers positifs séparés par des virgules.</source>
+        <translation>Steps are positive whole numbers separated by commas.</translation>
     </message>
     <message>
-        <source>Paramètres de chaque montante</source>
-        <translation>Parameters of each progression</translation>
+        <source>Une autre montante porte déjà ce nom.</source>
+        <translation>Another progression already has this name.</translation>
     </message>
     <message>
-        <source>Suppression d&apos;une montante</source>
-        <translation>Removing a progression</translation>
+        <source>La montante n&apos;a pas été enregistrée.</source>
+        <translation>The progression was not saved.</translation>
+    </message>
+    <message>
+        <source>Montante</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Nouvelle montante</source>
+        <translation>New progression</translation>
+    </message>
+    <message>
+        <source>Nouvelle</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,57 @@
     </message>
 </context>
 <context>
+    <name>ColourGroups</name>
+    <message>
+        <source>Pleins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chances simples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Douzaines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sixains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transversales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupe vert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupe turquoise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupe jaune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupe orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupe rouge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthodes personnelles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DetailsDialog</name>
     <message>
         <source>Détails de méthode</source>
@@ -105,6 +156,101 @@
     </message>
     <message>
         <source>Cette méthode n&apos;a pas de page de détails.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinancialConfig</name>
+    <message>
+        <source>Pleins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chances simples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Douzaines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sixains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transversales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capital de départ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop-loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objectif de gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capital actuel : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type de mise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeton d&apos;origine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas du jeton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer en numéros pleins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter le zéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compenser les chances opposées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre la montante au départ après un gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appliquer à la montante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montantes personnelles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre l&apos;argent à zéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effacer les statistiques</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -122,11 +268,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Régler le nombre d&apos;écarts dominants suivis</source>
+        <source>Nombre d&apos;écarts dominants cherchés dans le bloc de chaque méthode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nombre d&apos;écarts dominants par méthode ou par groupe de couleur</source>
+        <source>Écarts dominants</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -137,15 +283,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Régler le bloc d&apos;écarts de chaque méthode</source>
+        <source>Bornes du bloc d&apos;écarts d&apos;une méthode, à la place de celles qu&apos;elle calcule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bloc calculé ou bloc personnel</source>
+        <source>Personnel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Écart minimal et écart maximal du bloc personnel</source>
+        <source>Début</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -156,15 +306,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Être prévenu quand une méthode atteint son écart</source>
+        <source>Une méthode prévient quand son écart atteint le seuil choisi.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Activer la notification méthode par méthode</source>
+        <source>Prévenir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Régler l&apos;écart qui la déclenche</source>
+        <source>Écart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MethodFavorisConfig</name>
+    <message>
+        <source>Jouer les favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -200,6 +361,105 @@
     </message>
 </context>
 <context>
+    <name>MethodParameters</name>
+    <message>
+        <source>Nombre de paliers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coups par palier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéros joués au plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coups joués</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéros fétiches (séparés par des virgules)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couvrir les numéros sortis deux fois</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisins d&apos;un numéro sorti deux fois</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derniers numéros de l&apos;historique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer les derniers numéros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer les numéros fétiches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer avec la méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boucher les trous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille d&apos;un trou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voisins des derniers numéros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paliers (mises en jetons, séparées par des virgules)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paliers après un gain (-9999 : premier palier)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paliers après une perte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Récupération des pertes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts de la récupération</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pertes avant de recalculer les parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculer après des parts regagnées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts regagnées avant de recalculer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MethodRow</name>
     <message>
         <source>Tendance %1</source>
@@ -211,25 +471,118 @@
     </message>
 </context>
 <context>
+    <name>MethodSettingsList</name>
+    <message>
+        <source>Aucune méthode de ce type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paramètres : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MethodValuePage</name>
+    <message>
+        <source>Groupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes les méthodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appliquer au groupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chercher une méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MethodVisibilityConfig</name>
+    <message>
+        <source>Toutes les méthodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthode par méthode et profils</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MethodVisibilityPage</name>
     <message>
         <source>Visibilité des méthodes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choisir les méthodes affichées dans chaque liste</source>
+        <source>Charger un profil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une case par méthode pour la liste pro et la liste split</source>
+        <source>Enregistrer le profil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tout afficher ou tout masquer par groupe de couleur</source>
+        <source>Profils (*.profil)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Charger et enregistrer un profil de visibilité</source>
+        <source>Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun profil chargé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le profil n&apos;a pas été chargé ni enregistré : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chercher une méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste pro : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste split : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1364,6 +1717,69 @@
     </message>
 </context>
 <context>
+    <name>NotificationConfig</name>
+    <message>
+        <source>Signaler le double zéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaler les blocs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaler l&apos;écart maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaler le retour de tendance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaler les blocs dominants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaler les blocs dominants confirmés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compteur d&apos;écart maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaler les scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer seulement dans un bloc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer seulement dans un bloc dominant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode rapide intelligent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode rapide intelligent isolé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications d&apos;écart par méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocs par méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocs dominants par méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberGrid</name>
     <message>
         <source>1ère 12</source>
@@ -1625,6 +2041,34 @@
         <source>Coller</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fichier non lu : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier non écrit : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer une permanence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichiers texte (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer un fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter dans un fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfitPanel</name>
@@ -1671,42 +2115,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Les réglages du jeu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jetons, capital, stop-loss et objectif de gain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Montantes par type de mise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode de jeu et signaux</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibrage de la table et mise automatique</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visibilité des méthodes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notifications d&apos;écart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blocs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blocs dominants</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Méthodes personnelles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1723,7 +2131,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Méthodes et montantes</source>
+        <source>Gestion Financière</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtres de méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications et signaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favoris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chances Simples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Douzaines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sixains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transversales</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1816,19 +2256,95 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vos méthodes sur une liste de numéros</source>
+        <source>Donnez un nom à la méthode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Liste de vos méthodes</source>
+        <source>Un nom ne peut contenir ni « : » ni de retour à la ligne.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nom et numéros de chaque méthode</source>
+        <source>Ce nom est celui d&apos;une méthode du programme.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Importer un fichier de méthodes</source>
+        <source>Ce nom contient un caractère qui ne peut pas être enregistré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisissez au moins un numéro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La méthode n&apos;a pas été enregistrée : un autre nom est peut-être déjà pris.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Méthode enregistrée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 méthode(s) importée(s), %2 refusée(s), %3 ligne(s) ignorée(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer des méthodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer toutes les méthodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichiers texte (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes vos méthodes seront supprimées.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune méthode personnelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom de la méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéros : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touchez les numéros que la méthode joue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effacer les numéros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1839,19 +2355,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Créer et modifier vos propres montantes</source>
+        <source>Donnez un nom à la montante.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Liste des montantes personnelles</source>
+        <source>Les paliers sont des nombres entiers positifs séparés par des virgules.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paramètres de chaque montante</source>
+        <source>Une autre montante porte déjà ce nom.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Suppression d&apos;une montante</source>
+        <source>La montante n&apos;a pas été enregistrée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle montante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

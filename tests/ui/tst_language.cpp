@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 class TestLanguage : public QObject
 {
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void switching_data();
     void switching();
     void catalogueNames();
+    void englishComplete();
 
 private:
     QQmlEngine m_qml;
@@ -93,6 +95,36 @@ void TestLanguage::catalogueNames()
             missing << QString::fromLatin1(entry.context) + u':' + entry.name;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+// Every text of the screens has its English: an entry left unfinished (or empty)
+// in the translation source would show French in an English interface.
+void TestLanguage::englishComplete()
+{
+    QFile source(QStringLiteral(TAVRINO_SOURCE_DIR "/qml/i18n/qml_en.ts"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&source);
+    QString context, text;
+    QStringList untranslated;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            text = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString translation = xml.readElementText();
+            ++messages;
+            if (type == u"unfinished" || (translation.isEmpty() && type != u"vanished" && type != u"obsolete"))
+                untranslated << context + u':' + text;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 500);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -1,6 +1,8 @@
 // The screens' behaviour, driven as a player would: Qt Quick Test files under
 // qml/, on a real engine with the whole catalogue, on the X display (Xvfb).
 #include "ktengine.h"
+#include "uinavigator.h"
+#include "uiroutes.h"
 #include "uistaticplugins.h"
 
 #include <QQmlContext>
@@ -8,6 +10,7 @@
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <memory>
@@ -16,6 +19,14 @@
 class Setup : public QObject
 {
     Q_OBJECT
+
+public:
+    /// Gives the navigator the program's pages, as the shell does at start-up.
+    Q_INVOKABLE void useRoutes(QObject *navigator)
+    {
+        if (auto *routed = qobject_cast<UINavigator *>(navigator))
+            routed->setRouteTable(UIRoutes::routeTable());
+    }
 
 public Q_SLOTS:
     void applicationAvailable()
@@ -33,11 +44,15 @@ public Q_SLOTS:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->addImportPath(QStringLiteral(":/qt/qml/RUDaderovaUi/imports"));
         engine->rootContext()->setContextProperty(QStringLiteral("debug"), false);
+        // Files the tests write (profiles, histories), removed at the end.
+        engine->rootContext()->setContextProperty(QStringLiteral("testDir"), m_files.path());
+        engine->rootContext()->setContextProperty(QStringLiteral("testSetup"), this);
     }
     void cleanupTestCase() { m_engine.reset(); }
 
 private:
     std::unique_ptr<KT::KTEngine> m_engine;
+    QTemporaryDir m_files;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_screens, Setup)

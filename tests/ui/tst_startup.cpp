@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSettings>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void pageHeader();
     void screensReadTheModels();
     void missingIconsStopBeforeTheWindow();
+    void userMethodSurvivesRestart();
 
 private:
     static QQuickItem *stack(UIShell &shell);
@@ -252,6 +254,43 @@ void TestStartup::missingIconsStopBeforeTheWindow()
     QCOMPARE(shell.start(), 1);
     QVERIFY(shell.qmlEngine()->rootObjects().isEmpty());
     QVERIFY(!shell.window());
+}
+
+// A method made on its page is there, with its numbers, when the program starts
+// again, and it still plays them.
+void TestStartup::userMethodSurvivesRestart()
+{
+    const QString name = QStringLiteral("Au redémarrage");
+    {
+        UIShell shell;
+        QCOMPARE(shell.start(), 0);
+        shell.wrapper()->removeAllUserMethods();
+        shell.navigator()->replaceAllPages(QStringLiteral("/settings/methods/user"), {}, true);
+        QQuickItem *view = stack(shell);
+        QTRY_VERIFY(view->property("currentItem").value<QQuickItem *>());
+        QQuickItem *page = view->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(page->property("pageId").toString(), QStringLiteral("/settings/methods/user"));
+        page->setProperty("name", name);
+        page->setProperty("numbers", QVariantList{2, 4, 21});
+        QVariant id;
+        QVERIFY(QMetaObject::invokeMethod(page, "save", Q_RETURN_ARG(QVariant, id)));
+        QVERIFY(id.toInt() >= 0);
+        QCOMPARE(shell.wrapper()->getMethodId(name), id.toInt());
+    }
+    UIShell shell;
+    QCOMPARE(shell.start(), 0);
+    UIWrapper *wrapper = shell.wrapper();
+    const int id = wrapper->getMethodId(name);
+    QVERIFY(id >= 0);
+    QCOMPARE(wrapper->getUserMethod(id).toMap().value(QStringLiteral("nums")).toList(), (QVariantList{2, 4, 21}));
+    wrapper->setMethodActive(id, true);
+    const auto bet = [wrapper](int number) {
+        return wrapper->keypad().value(QString::number(number)).value<QQmlPropertyMap *>()->value(QStringLiteral("bet")).toLongLong();
+    };
+    QTRY_VERIFY(bet(21) > 0);
+    QVERIFY(bet(2) > 0 && bet(4) > 0);
+    QCOMPARE(bet(3), 0);
+    wrapper->removeAllUserMethods();
 }
 
 QTEST_MAIN(TestStartup)

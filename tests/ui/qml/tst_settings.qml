@@ -2,35 +2,69 @@ import QtQuick
 import QtTest
 import RUDaderovaModel
 import RUDaderovaUi.Common
+import RUDaderovaUi.Roulette
 
-// The settings sections that act on the game.
+// The settings sections and pages that act on the game.
 TestCase {
     id: test
     name: "Settings"
     when: windowShown
     width: 430
-    height: 500
+    height: 650
     visible: true
 
-    Component {
-        id: history
-        PlayedValuesConfig { width: 406 }
-    }
+    Component { id: history; PlayedValuesConfig { width: 406 } }
+    Component { id: financial; FinancialConfig { width: 406 } }
+    Component { id: userMethods; UserMethod { width: 430; height: 650 } }
+    Component { id: visibility; MethodVisibilityPage { width: 430; height: 650 } }
+    Component { id: settings; Settings { width: 430; height: 650 } }
 
+    SignalSpy { id: navigation; target: UINavigator; signalName: "popPageFromStackViewTo" }
+
+    function initTestCase() {
+        testSetup.useRoutes(UINavigator)
+    }
     function init() {
         UIWrapper.restart()
+        navigation.clear()
+    }
+    function cleanup() {
+        UIWrapper.language = "fr" // method names are looked up in French
+    }
+
+    /// The first item under root whose objectName is name, delegates included.
+    function findItem(root, name) {
+        if (!root)
+            return null
+        if (root.objectName === name)
+            return root
+        const children = root.children !== undefined ? root.children : []
+        for (let i = 0; i < children.length; ++i) {
+            const found = findItem(children[i], name)
+            if (found)
+                return found
+        }
+        if (root.contentItem && root.contentItem !== root && root.contentItem.parent !== root)
+            return findItem(root.contentItem, name)
+        return null
     }
 
     function test_reductionToNothing() {
         for (const value of [7, 8, 9])
             UIWrapper.play(value)
         tryCompare(UIWrapper.summary, "played", 3)
+        UINavigator.replaceAllPages("/home", {}, true)
+        UINavigator.enterPage("/settings", {}, true)
+        compare(UINavigator.currentPage, "/settings")
         const section = createTemporaryObject(history, test)
         const keep = findChild(section, "keepSpinBox")
         keep.value = 0
         mouseClick(findChild(section, "applyReductionButton"))
         tryCompare(UIWrapper.summary, "played", 0)
         compare(UIWrapper.engineConfig.truncateCount, 0)
+        compare(navigation.count, 1)
+        compare(navigation.signalArguments[0][0], "/home")
+        compare(UINavigator.currentPage, "/home")
         UIWrapper.engineConfig.truncateCount = 50
     }
 
@@ -43,5 +77,136 @@ TestCase {
         mouseClick(findChild(section, "addHistoryValidate"))
         tryCompare(UIWrapper.summary, "played", 2)
         compare(UIWrapper.getPlayedItemsString(), "5\n12\n")
+    }
+
+    // A history file goes out and comes back through the paste dialog.
+    function test_historyFileRoundTrip() {
+        for (const value of [17, 0, 36])
+            UIWrapper.play(value)
+        tryCompare(UIWrapper.summary, "played", 3)
+        const section = createTemporaryObject(history, test)
+        verify(section.exportTo("file://" + testDir + "/history.txt"))
+        UIWrapper.restart()
+        tryCompare(UIWrapper.summary, "played", 0)
+        verify(section.importFrom(testDir + "/history.txt"))
+        mouseClick(findChild(section, "addHistoryValidate"))
+        tryCompare(UIWrapper.summary, "played", 3)
+        compare(UIWrapper.getPlayedItemsString(), "17\n0\n36\n")
+        // A file that is not there: said on screen, nothing played.
+        verify(!section.importFrom(testDir + "/missing.txt"))
+        verify(findChild(section, "historyFileError").visible)
+        compare(UIWrapper.summary.played, 3)
+    }
+
+    // The chip value of the simple chances, set on the page, is what the next bet stakes.
+    function test_chipValueChangesStakes() {
+        const red = UIWrapper.getMethodId("1 - Rouge")
+        verify(red >= 0)
+        UIWrapper.setMethodActive(red, true)
+        tryVerify(() => UIWrapper.keypad["1000"].bet > 0)
+        const before = UIWrapper.keypad["1000"].bet
+        const chip = UIWrapper.financial.csConfig.jeton
+        const section = createTemporaryObject(financial, test)
+        const types = findChild(section, "betTypeChooser")
+        types.currentIndex = 1
+        types.activated(1)
+        const jeton = findChild(section, "jetonSpinBox")
+        compare(jeton.value, chip)
+        jeton.value = chip * 5
+        jeton.valueModified()
+        compare(UIWrapper.financial.csConfig.jeton, chip * 5)
+        UIWrapper.play(2) // black: the bet on red is lost and staked again
+        tryVerify(() => UIWrapper.summary.played === 1)
+        const after = UIWrapper.keypad["1000"].bet
+        verify(after > 0)
+        // The progression may have moved after the loss; the chip is five times larger.
+        compare(after % (5 * chip), 0)
+        verify(after >= 5 * before, "stake " + after + " after " + before)
+        UIWrapper.setMethodActive(red, false)
+        jeton.value = chip
+        jeton.valueModified()
+        compare(UIWrapper.financial.csConfig.jeton, chip)
+    }
+
+    // A method made on the page: its numbers are staked once it is switched on;
+    // a name the files cannot hold is refused with the reason.
+    function test_userMethodPlaysItsNumbers() {
+        const page = createTemporaryObject(userMethods, test)
+        waitForRendering(page)
+        const name = findChild(page, "methodNameField")
+        name.text = "a:b"
+        verify(findChild(page, "nameProblem").visible)
+        for (const n of [5, 8, 10])
+            mouseClick(findItem(page, "numberKey" + n))
+        compare(page.numbers, [5, 8, 10])
+        mouseClick(findChild(page, "saveMethodButton"))
+        const message = findChild(page, "methodMessage")
+        verify(message.visible)
+        verify(message.text.indexOf(":") >= 0, message.text)
+        compare(UIWrapper.getMethodId("a:b"), -1)
+
+        name.text = "Trois voisins"
+        verify(!findChild(page, "nameProblem").visible)
+        mouseClick(findChild(page, "saveMethodButton"))
+        const id = UIWrapper.getMethodId("Trois voisins")
+        verify(id >= 0)
+        compare(page.methodId, id)
+        compare(UIWrapper.getUserMethod(id).nums, [5, 8, 10])
+        UIWrapper.setMethodActive(id, true)
+        tryVerify(() => UIWrapper.keypad["5"].bet > 0)
+        verify(UIWrapper.keypad["8"].bet > 0)
+        verify(UIWrapper.keypad["10"].bet > 0)
+        compare(UIWrapper.keypad["6"].bet, 0)
+        UIWrapper.setMethodActive(id, false)
+        mouseClick(findChild(page, "removeMethodButton"))
+        compare(UIWrapper.getMethodId("Trois voisins"), -1)
+    }
+
+    // A profile keeps which methods the pro list shows; a damaged one changes nothing.
+    function test_profileRestoresVisibility() {
+        const page = createTemporaryObject(visibility, test)
+        const noir = UIWrapper.getMethodId("1 - Noir")
+        UIWrapper.setMethodVisible(noir, true)
+        verify(page.saveProfileTo("file://" + testDir + "/mine.profil"))
+        tryCompare(findChild(page, "profileName"), "text", "Profil : mine")
+        const search = findChild(page, "methodSearch")
+        search.text = "1 - Noir"
+        const list = findChild(page, "visibilityList")
+        tryCompare(list, "count", 1)
+        waitForRendering(list)
+        let shown = findItem(list, "proSwitch")
+        verify(shown.checked)
+        mouseClick(shown)
+        tryVerify(() => !shown.checked)
+
+        verify(page.loadProfileFrom(testDir + "/mine.profil"))
+        // The rows may be made anew: read the switch again.
+        tryVerify(() => findItem(list, "proSwitch") && findItem(list, "proSwitch").checked)
+        shown = findItem(list, "proSwitch")
+        compare(findChild(page, "profileError").visible, false)
+
+        UIWrapper.writePlayedItemsFile(testDir + "/damaged.profil") // a history, not a profile
+        mouseClick(shown)
+        tryVerify(() => !shown.checked)
+        verify(!page.loadProfileFrom(testDir + "/damaged.profil"))
+        verify(findChild(page, "profileError").visible)
+        wait(50)
+        verify(!shown.checked)
+        UIWrapper.setMethodVisible(noir, true)
+    }
+
+    // The open page follows the language at once.
+    function test_languageSwitch() {
+        const page = createTemporaryObject(settings, test)
+        const section = page.openSection("otherSection")
+        verify(section)
+        tryVerify(() => section.item !== null)
+        compare(page.title, "Réglages")
+        UIWrapper.language = "en"
+        tryCompare(page, "title", "Settings")
+        compare(findChild(page, "financialSection").title, "Money management")
+        compare(findChild(page, "stayOnTopSwitch").Accessible.name, "Stay on top")
+        UIWrapper.language = "fr"
+        tryCompare(page, "title", "Réglages")
     }
 }
