@@ -113,7 +113,7 @@ AppPage {
                 color: Theme.textMuted
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                Layout.preferredWidth: 56
+                Layout.preferredWidth: 64
             }
             Repeater {
                 model: page.fields
@@ -168,7 +168,7 @@ AppPage {
                         Layout.fillWidth: true
                     }
                     Switch {
-                        Layout.preferredWidth: 56
+                        Layout.preferredWidth: 64
                         visible: page.switchKey !== ""
                         Accessible.name: page.switchText + " : " + row.model.name
                         checked: page.switchRole !== "" && row.model[page.switchRole] === true

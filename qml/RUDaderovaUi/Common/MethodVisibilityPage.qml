@@ -91,8 +91,8 @@ AppPage {
             Layout.fillWidth: true
             Layout.rightMargin: Theme.spacing * 2
             Label { text: qsTr("Méthode"); color: Theme.textMuted; Layout.fillWidth: true }
-            Label { text: qsTr("Pro"); color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter; Layout.preferredWidth: 50 }
-            Label { text: qsTr("Split"); color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter; Layout.preferredWidth: 50 }
+            Label { text: qsTr("Pro"); color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter; Layout.preferredWidth: 64 }
+            Label { text: qsTr("Split"); color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter; Layout.preferredWidth: 64 }
         }
         ListView {
             id: list
@@ -128,14 +128,14 @@ AppPage {
                         objectName: "proSwitch"
                         Accessible.name: qsTr("Liste pro : %1").arg(row.model.name)
                         checked: row.model.methodVisible
-                        Layout.preferredWidth: 50
+                        Layout.preferredWidth: 64
                         onToggled: UIWrapper.setMethodVisible(row.model.methodId, checked)
                     }
                     Switch {
                         objectName: "splitSwitch"
                         Accessible.name: qsTr("Liste split : %1").arg(row.model.name)
                         checked: row.model.splitVisible
-                        Layout.preferredWidth: 50
+                        Layout.preferredWidth: 64
                         onToggled: UIWrapper.setMethodSplitVisible(row.model.methodId, checked)
                     }
                 }

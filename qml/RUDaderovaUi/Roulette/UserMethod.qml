@@ -123,33 +123,38 @@ AppPage {
         anchors.margins: Theme.margin
         spacing: Theme.spacing
 
-        ListView {
-            id: methods
-            objectName: "userMethodList"
-            model: UIWrapper.userMethods
-            clip: true
-            spacing: 2
-            boundsBehavior: Flickable.StopAtBounds
+        Rectangle {
+            color: Theme.surface
+            radius: Theme.radius
             Layout.fillWidth: true
-            Layout.preferredHeight: 120
-            ScrollBar.vertical: ScrollBar {}
-            delegate: ItemDelegate {
-                id: entry
-                required property var model
-                width: methods.width - Theme.spacing
-                height: 28
-                text: model.name
-                highlighted: model.methodId === page.methodId
-                onClicked: page.edit(model.methodId)
-            }
-            Label {
-                anchors.centerIn: parent
-                visible: methods.count === 0
-                text: qsTr("Aucune méthode personnelle.")
-                color: Theme.textMuted
+            Layout.preferredHeight: 128
+            ListView {
+                id: methods
+                objectName: "userMethodList"
+                model: UIWrapper.userMethods
+                clip: true
+                spacing: 2
+                boundsBehavior: Flickable.StopAtBounds
+                anchors.fill: parent
+                anchors.margins: 4
+                ScrollBar.vertical: ScrollBar {}
+                delegate: ItemDelegate {
+                    id: entry
+                    required property var model
+                    width: methods.width - Theme.spacing
+                    height: 28
+                    text: model.name
+                    highlighted: model.methodId === page.methodId
+                    onClicked: page.edit(model.methodId)
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: methods.count === 0
+                    text: qsTr("Aucune méthode personnelle.")
+                    color: Theme.textMuted
+                }
             }
         }
-
         RowLayout {
             spacing: Theme.spacing
             Layout.fillWidth: true

@@ -18,6 +18,7 @@ TestCase {
     Component { id: userMethods; UserMethod { width: 430; height: 650 } }
     Component { id: visibility; MethodVisibilityPage { width: 430; height: 650 } }
     Component { id: settings; Settings { width: 430; height: 650 } }
+    Component { id: progressions; UserMontantePage { width: 430; height: 650 } }
 
     SignalSpy { id: navigation; target: UINavigator; signalName: "popPageFromStackViewTo" }
 
@@ -208,5 +209,30 @@ TestCase {
         compare(findChild(page, "stayOnTopSwitch").Accessible.name, "Stay on top")
         UIWrapper.language = "fr"
         tryCompare(page, "title", "Réglages")
+    }
+
+    // A progression made on its page is offered for every bet type; steps that
+    // are not positive whole numbers are refused with the reason.
+    function test_userProgression() {
+        const page = createTemporaryObject(progressions, test)
+        mouseClick(findChild(page, "newMontanteButton"))
+        compare(page.montanteId, -1)
+        const editor = findChild(page, "montanteEditor")
+        editor.setValue("name", "Trois paliers")
+        editor.setValue("steps", "1, 2, x")
+        mouseClick(findChild(page, "saveMontanteButton"))
+        verify(findChild(page, "montanteError").visible)
+        verify(UIWrapper.montantes.plein.indexOf("Trois paliers") < 0)
+
+        editor.setValue("steps", "1, 2, 4")
+        mouseClick(findChild(page, "saveMontanteButton"))
+        compare(page.error, "")
+        verify(page.montanteId >= 0)
+        const saved = UIWrapper.getUserMontante(page.montanteId)
+        compare(saved.steps, "1,2,4")
+        for (const type of ["plein", "cs", "col", "douz", "sixain", "trans"])
+            verify(UIWrapper.montantes[type].indexOf("Trois paliers") >= 0, type)
+        mouseClick(findChild(page, "removeMontanteButton"))
+        verify(UIWrapper.montantes.plein.indexOf("Trois paliers") < 0)
     }
 }
