@@ -198,20 +198,8 @@
         <translation>Profit target</translation>
     </message>
     <message>
-        <source>Capital actuel : %1</source>
-        <translation>Current capital: %1</translation>
-    </message>
-    <message>
         <source>Type de mise</source>
         <translation>Bet type</translation>
-    </message>
-    <message>
-        <source>Jeton</source>
-        <translation>Chip</translation>
-    </message>
-    <message>
-        <source>Jeton d&apos;origine</source>
-        <translation>Starting chip</translation>
     </message>
     <message>
         <source>Pas du jeton</source>
@@ -252,6 +240,18 @@
     <message>
         <source>Effacer les statistiques</source>
         <translation>Clear the statistics</translation>
+    </message>
+    <message>
+        <source>Capital actuel : %1 (le capital de départ vaut à la remise à zéro de l&apos;argent)</source>
+        <translation>Current capital: %1 (the starting capital applies when the money is reset)</translation>
+    </message>
+    <message>
+        <source>Valeur du jeton</source>
+        <translation>Chip value</translation>
+    </message>
+    <message>
+        <source>Jeton en cours</source>
+        <translation>Chip in play</translation>
     </message>
 </context>
 <context>

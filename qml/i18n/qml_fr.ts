@@ -198,19 +198,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Capital actuel : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Type de mise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jeton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jeton d&apos;origine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -251,6 +239,18 @@
     </message>
     <message>
         <source>Effacer les statistiques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capital actuel : %1 (le capital de départ vaut à la remise à zéro de l&apos;argent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur du jeton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeton en cours</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

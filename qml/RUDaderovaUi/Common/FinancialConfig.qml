@@ -37,7 +37,7 @@ ColumnLayout {
         MoneySpinBox {
             objectName: "capitalSpinBox"
             Accessible.name: qsTr("Capital de départ")
-            stepSize: 1000
+            stepSize: 10000
             value: page.financial.capitalOrigine
             onValueModified: page.financial.capitalOrigine = value
         }
@@ -67,8 +67,11 @@ ColumnLayout {
         }
     }
     Label {
-        text: qsTr("Capital actuel : %1").arg(Theme.money(page.financial.capital))
+        text: qsTr("Capital actuel : %1 (le capital de départ vaut à la remise à zéro de l'argent)")
+              .arg(Theme.money(page.financial.capital))
         color: Theme.textMuted
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
     }
 
     Rectangle { color: Theme.separator; implicitHeight: 1; Layout.fillWidth: true }
@@ -86,30 +89,31 @@ ColumnLayout {
             onActivated: index => page.typeIndex = index
         }
     }
+    // The chip's value; the chip in play returns to it after a gain or a reset.
     LabeledRow {
-        text: qsTr("Jeton")
-        Layout.fillWidth: true
-        MoneySpinBox {
-            objectName: "jetonSpinBox"
-            Accessible.name: qsTr("Jeton")
-            from: 1
-            to: 100000000
-            stepSize: Math.max(1, page.config.jetonIncrement)
-            value: page.config.jeton
-            onValueModified: page.setField("jeton", value)
-        }
-    }
-    LabeledRow {
-        text: qsTr("Jeton d'origine")
+        text: qsTr("Valeur du jeton")
         Layout.fillWidth: true
         MoneySpinBox {
             objectName: "jetonOrigineSpinBox"
-            Accessible.name: qsTr("Jeton d'origine")
+            Accessible.name: qsTr("Valeur du jeton")
             from: 1
             to: 100000000
             stepSize: Math.max(1, page.config.jetonIncrement)
             value: page.config.jetonOrigine
             onValueModified: page.setField("jetonOrigine", value)
+        }
+    }
+    LabeledRow {
+        text: qsTr("Jeton en cours")
+        Layout.fillWidth: true
+        MoneySpinBox {
+            objectName: "jetonSpinBox"
+            Accessible.name: qsTr("Jeton en cours")
+            from: 1
+            to: 100000000
+            stepSize: Math.max(1, page.config.jetonIncrement)
+            value: page.config.jeton
+            onValueModified: page.setField("jeton", value)
         }
     }
     LabeledRow {

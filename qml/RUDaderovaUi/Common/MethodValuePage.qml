@@ -48,7 +48,7 @@ AppPage {
                         objectName: "groupChooser"
                         Accessible.name: qsTr("Groupe")
                         width: 190
-                        model: [{ key: "all", text: qsTr("Toutes les méthodes") }].concat(colourGroups.groups)
+                        model: [{ key: "all", name: "all", text: qsTr("Toutes les méthodes") }].concat(colourGroups.groups)
                         textRole: "text"
                     }
                 }
@@ -69,6 +69,7 @@ AppPage {
                         Layout.fillWidth: true
                         SpinBox {
                             id: box
+                            objectName: "groupValue_" + modelData.key
                             Accessible.name: modelData.text
                             editable: true
                             from: modelData.from
@@ -83,7 +84,7 @@ AppPage {
                     highlighted: true
                     Layout.alignment: Qt.AlignRight
                     onClicked: {
-                        const colour = group.model[group.currentIndex].key
+                        const colour = group.model[group.currentIndex].name
                         for (let i = 0; i < page.fields.length; ++i)
                             UIWrapper.setMethodsConfigValue(colour, page.fields[i].key, groupFields.itemAt(i).value)
                         if (page.switchKey !== "")

@@ -40,7 +40,7 @@ ColumnLayout {
                 text: modelData.text
                 checked: UIWrapper.methodConfig[modelData.key] === true
                 Layout.fillWidth: true
-                onToggled: checked => UIWrapper.setMethodsVisible(modelData.key, checked)
+                onToggled: checked => UIWrapper.setMethodsVisible(modelData.name, checked)
             }
         }
     }

@@ -19,6 +19,8 @@ TestCase {
     Component { id: visibility; MethodVisibilityPage { width: 430; height: 650 } }
     Component { id: settings; Settings { width: 430; height: 650 } }
     Component { id: progressions; UserMontantePage { width: 430; height: 650 } }
+    Component { id: groups; MethodVisibilityConfig { width: 406 } }
+    Component { id: gapNotifications; MethodEcartNotifConfig { width: 430; height: 650 } }
 
     SignalSpy { id: navigation; target: UINavigator; signalName: "popPageFromStackViewTo" }
 
@@ -99,22 +101,28 @@ TestCase {
         compare(UIWrapper.summary.played, 3)
     }
 
-    // The chip value of the simple chances, set on the page, is what the next bet stakes.
+    // The chip value of the simple chances, set on the page, is what the next bet
+    // stakes, and stays the chip after the money is reset.
     function test_chipValueChangesStakes() {
         const red = UIWrapper.getMethodId("1 - Rouge")
         verify(red >= 0)
         UIWrapper.setMethodActive(red, true)
         tryVerify(() => UIWrapper.keypad["1000"].bet > 0)
         const before = UIWrapper.keypad["1000"].bet
-        const chip = UIWrapper.financial.csConfig.jeton
+        const chip = UIWrapper.financial.csConfig.jetonOrigine
         const section = createTemporaryObject(financial, test)
         const types = findChild(section, "betTypeChooser")
         types.currentIndex = 1
         types.activated(1)
-        const jeton = findChild(section, "jetonSpinBox")
+        const jeton = findChild(section, "jetonOrigineSpinBox")
         compare(jeton.value, chip)
+        mouseClick(jeton.up.indicator) // a step of the chip's own increment
+        compare(jeton.value, chip + UIWrapper.financial.csConfig.jetonIncrement)
         jeton.value = chip * 5
         jeton.valueModified()
+        compare(UIWrapper.financial.csConfig.jetonOrigine, chip * 5)
+        compare(UIWrapper.financial.csConfig.jeton, chip * 5)
+        mouseClick(findChild(section, "resetFinancialButton"))
         compare(UIWrapper.financial.csConfig.jeton, chip * 5)
         UIWrapper.play(2) // black: the bet on red is lost and staked again
         tryVerify(() => UIWrapper.summary.played === 1)
@@ -126,7 +134,7 @@ TestCase {
         UIWrapper.setMethodActive(red, false)
         jeton.value = chip
         jeton.valueModified()
-        compare(UIWrapper.financial.csConfig.jeton, chip)
+        compare(UIWrapper.financial.csConfig.jetonOrigine, chip)
     }
 
     // A method made on the page: its numbers are staked once it is switched on;
@@ -234,5 +242,45 @@ TestCase {
             verify(UIWrapper.montantes[type].indexOf("Trois paliers") >= 0, type)
         mouseClick(findChild(page, "removeMontanteButton"))
         verify(UIWrapper.montantes.plein.indexOf("Trois paliers") < 0)
+    }
+
+    /// A role of the method named name in the full method list.
+    function methodRole(name, role) {
+        const list = UIWrapper.methodList
+        const rows = list.match(list.index(0, 0), 257, name, 1, Qt.MatchExactly)
+        return rows.length === 1 ? list.data(rows[0], role) : undefined
+    }
+
+    // A colour group's switch shows or hides the whole group in the pro list.
+    function test_colourGroupVisibility() {
+        const section = createTemporaryObject(groups, test)
+        const orange = findItem(section, "allOrangeSwitch")
+        verify(orange.checked)
+        mouseClick(orange)
+        tryCompare(UIWrapper.methodConfig, "allOrange", false)
+        verify(!orange.checked)
+        verify(UIWrapper.methodConfig.allBlue)
+        mouseClick(orange)
+        tryCompare(UIWrapper.methodConfig, "allOrange", true)
+    }
+
+    // A gap notification set for a colour group reaches its methods and no others.
+    function test_groupGapNotification() {
+        const page = createTemporaryObject(gapNotifications, test)
+        const useNotif = 287, ecartNotif = 268
+        const other = methodRole("Voisin 4", ecartNotif)
+        verify(other !== undefined)
+        const chooser = findChild(page, "groupChooser")
+        chooser.currentIndex = chooser.model.findIndex(g => g.key === "allBlue")
+        compare(chooser.currentText, "Chances simples")
+        const gap = findItem(page, "groupValue_ecartNotif")
+        gap.value = 9
+        mouseClick(findChild(page, "applyGroupButton"))
+        tryVerify(() => methodRole("1 - Rouge", ecartNotif) === 9)
+        compare(methodRole("1 - Rouge", useNotif), true)
+        compare(methodRole("Voisin 4", ecartNotif), other)
+        compare(methodRole("Voisin 4", useNotif), false)
+        UIWrapper.setMethodsConfigValue("blue", "useNotif", false)
+        UIWrapper.setMethodsConfigValue("blue", "ecartNotif", 6)
     }
 }
