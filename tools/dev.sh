@@ -17,7 +17,7 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
     qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
     qml6-module-qtquick-layouts qml6-module-qt-labs-settings qml6-module-qttest
-    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+    qml6-module-qtcore qml6-module-qt-labs-folderlistmodel
     # Mouse services (XTest), the virtual display and Mesa's software OpenGL for windows without a screen
     libx11-dev libxtst-dev xvfb xauth libgl1-mesa-dri libglx-mesa0
     # The interface's font (a copy ships with the program)

@@ -160,6 +160,45 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>Aucun fichier ici.</source>
+        <translation>No file here.</translation>
+    </message>
+    <message>
+        <source>Nom du fichier</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Choisissez un fichier</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà : cliquez encore pour le remplacer.</source>
+        <translation>%1 already exists: click again to replace it.</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>FinancialConfig</name>
     <message>
         <source>Pleins</source>
@@ -542,14 +581,6 @@
         <translation>Save the profile</translation>
     </message>
     <message>
-        <source>Profils (*.profil)</source>
-        <translation>Profiles (*.profil)</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
         <source>Profil : %1</source>
         <translation>Profile: %1</translation>
     </message>
@@ -584,6 +615,10 @@
     <message>
         <source>Liste split : %1</source>
         <translation>Split list: %1</translation>
+    </message>
+    <message>
+        <source>mes méthodes</source>
+        <translation>my methods</translation>
     </message>
 </context>
 <context>
@@ -2054,20 +2089,16 @@
         <translation>Import a history</translation>
     </message>
     <message>
-        <source>Fichiers texte (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
         <source>Importer un fichier</source>
         <translation>Import a file</translation>
     </message>
     <message>
         <source>Exporter dans un fichier</source>
         <translation>Export to a file</translation>
+    </message>
+    <message>
+        <source>permanence</source>
+        <translation>history</translation>
     </message>
 </context>
 <context>
@@ -2298,14 +2329,6 @@
     <message>
         <source>Supprimer toutes les méthodes</source>
         <translation>Remove all methods</translation>
-    </message>
-    <message>
-        <source>Fichiers texte (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers (*)</source>
-        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Toutes vos méthodes seront supprimées.</source>

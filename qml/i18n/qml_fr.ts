@@ -160,6 +160,45 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Dossier parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun fichier ici.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisissez un fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 existe déjà : cliquez encore pour le remplacer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FinancialConfig</name>
     <message>
         <source>Pleins</source>
@@ -542,14 +581,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Profils (*.profil)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tous les fichiers (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Profil : %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -583,6 +614,10 @@
     </message>
     <message>
         <source>Liste split : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mes méthodes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2054,19 +2089,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichiers texte (*.txt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tous les fichiers (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Importer un fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exporter dans un fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permanence</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2297,14 +2328,6 @@
     </message>
     <message>
         <source>Supprimer toutes les méthodes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichiers texte (*.txt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tous les fichiers (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import RUDaderovaModel
 import Theme
@@ -42,20 +41,22 @@ AppPage {
         }
     ]
 
-    FileDialog {
+    FileChooser {
         id: loadDialog
+        objectName: "loadProfileChooser"
         title: qsTr("Charger un profil")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Profils (*.profil)"), qsTr("Tous les fichiers (*)")]
-        onAccepted: page.loadProfileFrom(selectedFile.toString())
+        nameFilters: ["*.profil"]
+        onChosen: file => page.loadProfileFrom(file.toString())
     }
-    FileDialog {
+    FileChooser {
         id: saveDialog
+        objectName: "saveProfileChooser"
         title: qsTr("Enregistrer le profil")
-        fileMode: FileDialog.SaveFile
+        saving: true
+        nameFilters: ["*.profil"]
         defaultSuffix: "profil"
-        nameFilters: [qsTr("Profils (*.profil)")]
-        onAccepted: page.saveProfileTo(selectedFile.toString())
+        fileName: UIWrapper.methodConfig.profile || qsTr("mes méthodes")
+        onChosen: file => page.saveProfileTo(file.toString())
     }
 
     ColumnLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import RUDaderovaModel
 import Theme
@@ -31,20 +30,22 @@ ColumnLayout {
         return error === ""
     }
 
-    FileDialog {
+    FileChooser {
         id: importDialog
+        objectName: "importHistoryChooser"
         title: qsTr("Importer une permanence")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Fichiers texte (*.txt)"), qsTr("Tous les fichiers (*)")]
-        onAccepted: section.importFrom(selectedFile.toString())
+        nameFilters: ["*.txt"]
+        onChosen: file => section.importFrom(file.toString())
     }
-    FileDialog {
+    FileChooser {
         id: exportDialogFile
+        objectName: "exportHistoryChooser"
         title: qsTr("Exporter une permanence")
-        fileMode: FileDialog.SaveFile
+        saving: true
+        nameFilters: ["*.txt"]
         defaultSuffix: "txt"
-        nameFilters: [qsTr("Fichiers texte (*.txt)")]
-        onAccepted: section.exportTo(selectedFile.toString())
+        fileName: qsTr("permanence")
+        onChosen: file => section.exportTo(file.toString())
     }
 
     RowLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import RUDaderovaModel
 import RUDaderovaUi.Common
@@ -100,12 +99,12 @@ AppPage {
         }
     ]
 
-    FileDialog {
+    FileChooser {
         id: importDialog
+        objectName: "importMethodsChooser"
         title: qsTr("Importer des méthodes")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Fichiers texte (*.txt)"), qsTr("Tous les fichiers (*)")]
-        onAccepted: page.importFrom(selectedFile.toString())
+        nameFilters: ["*.txt"]
+        onChosen: file => page.importFrom(file.toString())
     }
     AppDialog {
         id: confirmRemoveAll

@@ -171,12 +171,34 @@ TestCase {
         compare(UIWrapper.getMethodId("Trois voisins"), -1)
     }
 
+    /// Chooses a file in testDir through one of the pages' file choosers.
+    function chooseFile(chooser, name) {
+        tryCompare(chooser, "opened", true)
+        chooser.folder = "file://" + testDir
+        const field = findItem(chooser.contentItem, "fileNameField")
+        if (chooser.saving) {
+            field.text = name
+        } else {
+            tryVerify(() => findItem(chooser.contentItem, "file_" + name) !== null)
+            const entry = findItem(chooser.contentItem, "file_" + name)
+            waitForRendering(entry)
+            mouseClick(entry)
+            compare(field.text, name)
+        }
+        const accept = findItem(chooser.contentItem, "acceptFileButton")
+        mouseClick(accept)
+        if (chooser.confirmReplace)
+            mouseClick(accept)
+        tryCompare(chooser, "opened", false)
+    }
+
     // A profile keeps which methods the pro list shows; a damaged one changes nothing.
     function test_profileRestoresVisibility() {
         const page = createTemporaryObject(visibility, test)
         const noir = UIWrapper.getMethodId("1 - Noir")
         UIWrapper.setMethodVisible(noir, true)
-        verify(page.saveProfileTo("file://" + testDir + "/mine.profil"))
+        mouseClick(findChild(page, "saveProfileButton"))
+        chooseFile(findChild(page, "saveProfileChooser"), "mine") // the suffix is added
         tryCompare(findChild(page, "profileName"), "text", "Profil : mine")
         const search = findChild(page, "methodSearch")
         search.text = "1 - Noir"
@@ -188,7 +210,8 @@ TestCase {
         mouseClick(shown)
         tryVerify(() => !shown.checked)
 
-        verify(page.loadProfileFrom(testDir + "/mine.profil"))
+        mouseClick(findChild(page, "loadProfileButton"))
+        chooseFile(findChild(page, "loadProfileChooser"), "mine.profil")
         // The rows may be made anew: read the switch again.
         tryVerify(() => findItem(list, "proSwitch") && findItem(list, "proSwitch").checked)
         shown = findItem(list, "proSwitch")
