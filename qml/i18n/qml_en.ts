@@ -281,8 +281,8 @@
         <translation>Clear the statistics</translation>
     </message>
     <message>
-        <source>Capital actuel : %1 (le capital de départ vaut à la remise à zéro de l&apos;argent)</source>
-        <translation>Current capital: %1 (the starting capital applies when the money is reset)</translation>
+        <source>Capital actuel : %1. Le capital de départ s&apos;applique à la remise à zéro de l&apos;argent.</source>
+        <translation>Current capital: %1. The starting capital applies when the money is reset.</translation>
     </message>
     <message>
         <source>Valeur du jeton</source>
@@ -291,6 +291,10 @@
     <message>
         <source>Jeton en cours</source>
         <translation>Chip in play</translation>
+    </message>
+    <message>
+        <source>Toutes les mises</source>
+        <translation>All bets</translation>
     </message>
 </context>
 <context>

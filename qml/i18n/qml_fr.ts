@@ -281,15 +281,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Capital actuel : %1 (le capital de départ vaut à la remise à zéro de l&apos;argent)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Valeur du jeton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Jeton en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes les mises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capital actuel : %1. Le capital de départ s&apos;applique à la remise à zéro de l&apos;argent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

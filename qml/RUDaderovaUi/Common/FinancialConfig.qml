@@ -12,7 +12,8 @@ ColumnLayout {
 
     readonly property var financial: UIWrapper.financial
     // The bet types: settings key of the progression, property of the chip settings.
-    readonly property var types: [
+    // Baccarat stakes with the straight numbers' settings alone.
+    readonly property var types: UIWrapper.baccarat ? [{ key: "plein", config: "pleinConfig", text: qsTr("Toutes les mises") }] : [
         { key: "plein", config: "pleinConfig", text: qsTr("Pleins") },
         { key: "cs", config: "csConfig", text: qsTr("Chances simples") },
         { key: "col", config: "colConfig", text: qsTr("Colonnes") },
@@ -67,7 +68,7 @@ ColumnLayout {
         }
     }
     Label {
-        text: qsTr("Capital actuel : %1 (le capital de départ vaut à la remise à zéro de l'argent)")
+        text: qsTr("Capital actuel : %1. Le capital de départ s'applique à la remise à zéro de l'argent.")
               .arg(Theme.money(page.financial.capital))
         color: Theme.textMuted
         wrapMode: Text.Wrap
@@ -130,6 +131,7 @@ ColumnLayout {
         }
     }
     SwitchRow {
+        visible: !UIWrapper.baccarat
         objectName: "modeNum"
         text: qsTr("Jouer en numéros pleins")
         checked: page.config.modeNum
@@ -137,6 +139,7 @@ ColumnLayout {
         onToggled: checked => page.setField("modeNum", checked)
     }
     SwitchRow {
+        visible: !UIWrapper.baccarat
         objectName: "addZero"
         text: qsTr("Ajouter le zéro")
         checked: page.config.addZero

@@ -68,36 +68,42 @@ AppPage {
             }
             ExpandableSection {
                 objectName: "favoritesSection"
+                visible: !UIWrapper.baccarat // roulette methods
                 width: sections.width
                 title: qsTr("Favoris")
                 content: MethodFavorisConfig {}
             }
             ExpandableSection {
                 objectName: "csSection"
+                visible: !UIWrapper.baccarat // roulette methods
                 width: sections.width
                 title: qsTr("Chances Simples")
                 content: MethodCSConfig {}
             }
             ExpandableSection {
                 objectName: "colSection"
+                visible: !UIWrapper.baccarat // roulette methods
                 width: sections.width
                 title: qsTr("Colonnes")
                 content: MethodColConfig {}
             }
             ExpandableSection {
                 objectName: "douzSection"
+                visible: !UIWrapper.baccarat // roulette methods
                 width: sections.width
                 title: qsTr("Douzaines")
                 content: MethodDouzConfig {}
             }
             ExpandableSection {
                 objectName: "sixSection"
+                visible: !UIWrapper.baccarat // roulette methods
                 width: sections.width
                 title: qsTr("Sixains")
                 content: MethodSixConfig {}
             }
             ExpandableSection {
                 objectName: "transSection"
+                visible: !UIWrapper.baccarat // roulette methods
                 width: sections.width
                 title: qsTr("Transversales")
                 content: MethodTransConfig {}
@@ -112,10 +118,12 @@ AppPage {
             Item { width: 1; height: Theme.spacing }
 
             Repeater {
-                model: [
-                    { route: "/settings/methods/user", label: qsTr("Méthodes personnelles"), icon: "list" },
+                // A player's methods are lists of numbers: roulette only.
+                model: (UIWrapper.baccarat ? [] : [
+                    { route: "/settings/methods/user", label: qsTr("Méthodes personnelles"), icon: "list" }
+                ]).concat([
                     { route: "/settings/montantes/user", label: qsTr("Montantes personnelles"), icon: "tune" }
-                ]
+                ])
                 delegate: ItemDelegate {
                     id: link
                     required property var modelData
