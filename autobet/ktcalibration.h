@@ -1,0 +1,70 @@
+#pragma once
+
+#include "icalibration.h"
+
+#include <QPointer>
+#include <QSettings>
+
+#include <map>
+
+namespace KT {
+
+/// The calibration of the casino's table. Positions of the numbers, columns,
+/// dozens, six-lines and streets follow from a few reference spots, so that
+/// the player clicks only those. Kept in the settings store under
+/// "calibration/", read when a store is attached and written when it is
+/// detached or replaced.
+class KTCalibration : public ICalibration
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultClickDelay = 30;
+    static constexpr int specialClickDelay = 39;
+
+    explicit KTCalibration(QObject *parent = nullptr);
+    ~KTCalibration() override;
+
+    QList<KTCalibrationEntry> items() const override;
+    void setItems(const QList<KTCalibrationEntry> &entries) override;
+    int mouseClickDelay() const override;
+    void setMouseClickDelay(int ms) override;
+    bool toggleJetonMode() const override { return m_toggleJetonMode; }
+    void setToggleJetonMode(bool on) override { m_toggleJetonMode = on; }
+    bool specialDelayMode() const override { return m_specialDelayMode; }
+    void setSpecialDelayMode(bool on) override;
+    QList<int> jetonValues() const override;
+
+    /// The entry of each identifier, in the order given (a spot listed twice
+    /// comes twice); an identifier without entry is skipped with a warning.
+    QList<KTCalibrationEntry> positions(const QList<int> &ids) const;
+    /// The entry of one identifier, or none.
+    const KTCalibrationEntry *entry(int id) const;
+
+    /// Saves to the store attached so far, then reads the new one (null: none).
+    void attachStore(QSettings *store);
+    /// Every entry back to its default, inactive at (0, 0); the delay and the
+    /// modes back to theirs.
+    void reset();
+
+    void load(QSettings &store);
+    void save(QSettings &store) const;
+
+    /// The bet item's name as the logs and the screens' keys spell it ("N12", "JETON_1").
+    static QString itemName(int id);
+
+private:
+    void deriveNumbers();
+    void deriveThirds(int first); // columns 700-702 or dozens 800-802
+    void deriveSixLines();
+    void deriveStreets();
+    void keepChipsInARun(int chip);
+
+    std::map<int, KTCalibrationEntry> m_entries;
+    int m_mouseClickDelay = defaultClickDelay;
+    bool m_toggleJetonMode = false;
+    bool m_specialDelayMode = false;
+    QPointer<QSettings> m_store;
+};
+
+} // namespace KT
