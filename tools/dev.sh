@@ -20,6 +20,8 @@ packages=(
     qml6-module-qtcore qml6-module-qt-labs-folderlistmodel
     # Mouse services (XTest), the virtual display and Mesa's software OpenGL for windows without a screen
     libx11-dev libxtst-dev xvfb xauth libgl1-mesa-dri libglx-mesa0
+    # The bet-planning service (HTTP on the loopback interface)
+    qt6-httpserver-dev
     # The interface's font (a copy ships with the program)
     fonts-open-sans
 )
