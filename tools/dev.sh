@@ -21,7 +21,7 @@ packages=(
     # Mouse services (XTest), the virtual display and Mesa's software OpenGL for windows without a screen
     libx11-dev libxtst-dev xvfb xauth libgl1-mesa-dri libglx-mesa0
     # The bet-planning service (HTTP on the loopback interface)
-    qt6-httpserver-dev
+    qt6-httpserver-dev qt6-websockets-dev
     # The interface's font (a copy ships with the program)
     fonts-open-sans
 )
