@@ -85,6 +85,8 @@ void KTCalibration::reset()
     m_mouseClickDelay = defaultClickDelay;
     m_toggleJetonMode = false;
     m_specialDelayMode = false;
+    m_plannerUrl.clear();
+    m_plannerTimeoutMs = defaultPlannerTimeout;
 }
 
 QList<KTCalibrationEntry> KTCalibration::items() const
@@ -217,6 +219,12 @@ void KTCalibration::deriveStreets()
     }
 }
 
+void KTCalibration::setPlannerTimeoutMs(int ms)
+{
+    // From a tenth of a second (a service on this computer) to a minute.
+    m_plannerTimeoutMs = std::clamp(ms, 100, 60'000);
+}
+
 int KTCalibration::mouseClickDelay() const
 {
     return m_specialDelayMode ? specialClickDelay : m_mouseClickDelay;
@@ -291,6 +299,10 @@ void KTCalibration::load(QSettings &store)
         m_specialDelayMode = readBool(special);
     if (const QVariant toggle = store.value(group + QStringLiteral("toggleJetonMode")); toggle.isValid())
         m_toggleJetonMode = readBool(toggle);
+    if (const QVariant url = store.value(group + QStringLiteral("plannerUrl")); url.isValid())
+        m_plannerUrl = url.toString().trimmed();
+    if (const QVariant timeout = store.value(group + QStringLiteral("plannerTimeoutMs")); timeout.isValid())
+        setPlannerTimeoutMs(timeout.toInt());
 }
 
 void KTCalibration::save(QSettings &store) const
@@ -306,6 +318,8 @@ void KTCalibration::save(QSettings &store) const
     store.setValue(group + QStringLiteral("mouseClickDelay"), m_mouseClickDelay);
     store.setValue(group + QStringLiteral("specialDelay"), m_specialDelayMode);
     store.setValue(group + QStringLiteral("toggleJetonMode"), m_toggleJetonMode);
+    store.setValue(group + QStringLiteral("plannerUrl"), m_plannerUrl);
+    store.setValue(group + QStringLiteral("plannerTimeoutMs"), m_plannerTimeoutMs);
 }
 
 } // namespace KT

@@ -35,6 +35,15 @@ public:
     void setSpecialDelayMode(bool on) override;
     QList<int> jetonValues() const override;
 
+    /// The bet-planning service to ask ("calibration/plannerUrl"); empty for
+    /// the one inside the program.
+    QString plannerUrl() const { return m_plannerUrl; }
+    void setPlannerUrl(const QString &url) { m_plannerUrl = url; }
+    /// How long a plan may take before the bet is given up, ms.
+    static constexpr int defaultPlannerTimeout = 5000;
+    int plannerTimeoutMs() const { return m_plannerTimeoutMs; }
+    void setPlannerTimeoutMs(int ms);
+
     /// The entry of each identifier, in the order given (a spot listed twice
     /// comes twice); an identifier without entry is skipped with a warning.
     QList<KTCalibrationEntry> positions(const QList<int> &ids) const;
@@ -64,6 +73,8 @@ private:
     int m_mouseClickDelay = defaultClickDelay;
     bool m_toggleJetonMode = false;
     bool m_specialDelayMode = false;
+    QString m_plannerUrl;
+    int m_plannerTimeoutMs = defaultPlannerTimeout;
     QPointer<QSettings> m_store;
 };
 

@@ -95,6 +95,7 @@ UIWrapper::UIWrapper(QQmlEngine *qmlEngine, QObject *parent)
     createMethodLists();
     m_keypad = UIKeypad::build(baccarat(), this);
     m_playedItems = new UIPlayedListModel(m_engine, this); // resets itself on every change of the history
+    setUpAutomaticBet();
     if (!m_engine)
         return;
     m_engineConfig->refresh();

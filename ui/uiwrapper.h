@@ -15,6 +15,8 @@
 class QJSEngine;
 class QQmlEngine;
 class QTranslator;
+class UICalibrationModel;
+class UIConnectModel;
 class UIEngineConfig;
 class UIFilteredMethodListModel;
 class UIFinancialConfig;
@@ -25,6 +27,7 @@ class UINotificationModel;
 class UIPlayedListModel;
 
 namespace KT {
+class KTCalibration;
 class KTEngine;
 }
 
@@ -67,6 +70,8 @@ class UIWrapper : public QObject
     Q_PROPERTY(UIFilteredMethodListModel *sortedMethodList READ sortedMethodList CONSTANT)
     // The method the screens point at (its chart or details are open): marked
     // with the Focus list flag in every list; -1 for none.
+    Q_PROPERTY(UICalibrationModel *calibration READ calibration CONSTANT)
+    Q_PROPERTY(UIConnectModel *connection READ connection CONSTANT)
     Q_PROPERTY(int focusedMethod READ focusedMethod WRITE setFocusedMethod NOTIFY focusedMethodChanged)
 
 public:
@@ -177,6 +182,20 @@ public:
     /// A file the screens name: a "file:" URL (as the file dialogs give) or a path.
     static QString localPath(const QString &location);
 
+    // --- automatic betting -----------------------------------------------------
+    UICalibrationModel *calibration() const { return m_calibrationModel; }
+    UIConnectModel *connection() const { return m_connection; }
+    KT::KTCalibration *calibrationData() const { return m_calibration; }
+    /// Places the bet on the casino's table: the plan of the bet-planning
+    /// service clicked at the calibrated spots (none while play is suspended).
+    /// True when the sequence ran to its end or was interrupted; false when no
+    /// chip is calibrated, so that nothing could be placed.
+    Q_INVOKABLE bool bet();
+    /// Moves the cursor over every calibrated spot in turn, without clicking,
+    /// so that the player sees the map fits the table; the control key stops
+    /// it. Returns the number of spots visited.
+    Q_INVOKABLE int testCalibration();
+
     // --- the player's methods ------------------------------------------------
     Q_INVOKABLE QVariant getUserMethod(int id) const;
     /// Why a player's method cannot take this name, for the screens to word:
@@ -252,6 +271,8 @@ private:
     void createMethodLists();
     /// The quick list and the pro list's signal filters follow the engine configuration.
     void applyListConfig();
+    /// The calibration (kept by the engine with its settings) and the connection.
+    void setUpAutomaticBet();
 
     QQmlEngine *m_qmlEngine = nullptr;
     KT::KTEngine *m_engine = nullptr;
@@ -275,4 +296,7 @@ private:
     // Set on the engine's threads, cleared here at the start of each refresh.
     std::atomic<bool> m_itemsRefreshPending = false;
     std::atomic<bool> m_statesRefreshPending = false;
+    KT::KTCalibration *m_calibration = nullptr;
+    UICalibrationModel *m_calibrationModel = nullptr;
+    UIConnectModel *m_connection = nullptr;
 };

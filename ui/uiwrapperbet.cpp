@@ -1,0 +1,103 @@
+// The facade's automatic betting: the calibration, the plan asked of the
+// bet-planning service and the clicks of the bet.
+#include "uiwrapper.h"
+
+#include "ktbetplanner.h"
+#include "ktbetsequence.h"
+#include "ktcalibration.h"
+#include "platform/mouseservices.h"
+#include "uicalibrationmodel.h"
+#include "uiconnectmodel.h"
+
+#include "ktengine.h"
+#include "ktsettingsstore.h"
+#include "ktsettlement.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+void UIWrapper::setUpAutomaticBet()
+{
+    // One calibration per engine, kept with the engine's settings: a second
+    // facade on the same engine shares it.
+    if (m_engine)
+        m_calibration = m_engine->findChild<KT::KTCalibration *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!m_calibration) {
+        m_calibration = new KT::KTCalibration(m_engine ? static_cast<QObject *>(m_engine) : this);
+        if (m_engine) {
+            QPointer<KT::KTCalibration> calibration = m_calibration;
+            m_engine->setSettingsListener([calibration](QSettings *store) {
+                if (calibration)
+                    calibration->attachStore(store);
+            });
+            if (KT::KTSettingsStore *store = m_engine->settingsStore())
+                m_calibration->attachStore(&store->settings());
+        }
+    }
+    m_calibrationModel = new UICalibrationModel(m_calibration, this);
+    m_connection = new UIConnectModel(this);
+}
+
+bool UIWrapper::bet()
+{
+    if (!m_engine || !m_calibration)
+        return false;
+    const QList<int> chips = m_calibration->jetonValues();
+    if (chips.value(0) <= 0) {
+        qWarning("No chip is calibrated: nothing can be placed");
+        return false;
+    }
+    KT::KTBetPlanner::Request request;
+    for (const KT::KTItemToPlay &item : m_engine->itemsToPlay())
+        request.items << KT::KTBetPlanner::Item{int(item.id), int(std::clamp<KT::KTMoney>(item.stake, 0, KT::KTBetPlanner::maxStake)),
+                                                item.flags};
+    request.toggleJetonMode = m_calibration->toggleJetonMode();
+    request.jetonValues = chips;
+
+    m_connection->setPlannerUrl(m_calibration->plannerUrl());
+    QFuture<QList<int>> plan =
+        m_connection->requestPlan(KT::KTBetPlanner::serialize(request), m_calibration->plannerTimeoutMs());
+    plan.waitForFinished(); // the player waits for the bet: nothing else may happen meanwhile
+    const QList<int> clicks = plan.resultCount() > 0 ? plan.result() : QList<int>();
+    const QList<KT::KTCalibrationEntry> entries =
+        m_engine->suspended() ? QList<KT::KTCalibrationEntry>() : m_calibration->positions(clicks);
+    KT::KTBetSequence::run(entries, m_calibration->mouseClickDelay(), *MouseServices::current());
+    return true;
+}
+
+int UIWrapper::testCalibration()
+{
+    if (!m_calibration)
+        return 0;
+    // The chips first, then the table, one spot every few tenths of a second;
+    // the cursor goes back where it was at the end.
+    QList<QPoint> tour;
+    const QList<KT::KTCalibrationEntry> items = m_calibration->items();
+    for (const bool chipsPass : {true, false}) {
+        for (const KT::KTCalibrationEntry &entry : items) {
+            const bool chip = entry.itemId >= int(KT::KTBetItemID::JETON_1);
+            if (entry.active && chip == chipsPass)
+                tour << QPoint(int(entry.x), int(entry.y));
+        }
+    }
+    if (tour.isEmpty())
+        return 0;
+    const std::shared_ptr<MouseServices> mouse = MouseServices::current();
+    const QPoint home = mouse->cursorPosition();
+    auto *timer = new QTimer(this);
+    timer->setInterval(250);
+    connect(timer, &QTimer::timeout, this, [timer, mouse, home, tour, next = 0]() mutable {
+        if (next >= tour.size() || mouse->controlKeyHeld()) {
+            mouse->setCursorPosition(home);
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+        mouse->setCursorPosition(tour[next++]);
+    });
+    timer->start();
+    return int(tour.size());
+}
