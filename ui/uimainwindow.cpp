@@ -75,6 +75,10 @@ void UIMainWindow::setStayOnTop(bool value)
 void UIMainWindow::capturedClicked(QPoint position)
 {
     qDebug().noquote() << QStringLiteral("Mouse captured %1 %2").arg(position.x()).arg(position.y());
-    if (!geometry().contains(position))
+    // The position is in the screen's own pixels, whatever the interface's
+    // scale: so is the window's frame for the test.
+    const qreal scale = devicePixelRatio();
+    const QRectF frame(QPointF(geometry().topLeft()) * scale, QSizeF(geometry().size()) * scale);
+    if (!frame.contains(position))
         Q_EMIT capturedClick(position);
 }

@@ -43,6 +43,137 @@
     </message>
 </context>
 <context>
+    <name>CalibrateConfig</name>
+    <message>
+        <source>Cliquez au centre du jeton %1</source>
+        <translation>Click the centre of chip %1</translation>
+    </message>
+    <message>
+        <source>Cliquez au centre de la case &apos;%1&apos; sur le tapis</source>
+        <translation>Click the centre of the &apos;%1&apos; box on the layout</translation>
+    </message>
+    <message>
+        <source>Calibration des jetons</source>
+        <translation>Chip calibration</translation>
+    </message>
+    <message>
+        <source>Calibration des numéros</source>
+        <translation>Number calibration</translation>
+    </message>
+    <message>
+        <source>Calibration des CS</source>
+        <translation>Even chances calibration</translation>
+    </message>
+    <message>
+        <source>Rouge</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Impair</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>1ère 12</source>
+        <translation>1st 12</translation>
+    </message>
+    <message>
+        <source>3e 12</source>
+        <translation>3rd 12</translation>
+    </message>
+    <message>
+        <source>colonne 1</source>
+        <translation>column 1</translation>
+    </message>
+    <message>
+        <source>colonne 3</source>
+        <translation>column 3</translation>
+    </message>
+    <message>
+        <source>Calibration des sixains</source>
+        <translation>Six-line calibration</translation>
+    </message>
+    <message>
+        <source>sixain %1</source>
+        <translation>six-line %1</translation>
+    </message>
+    <message>
+        <source>Calibration des transversales</source>
+        <translation>Street calibration</translation>
+    </message>
+    <message>
+        <source>transversale %1</source>
+        <translation>street %1</translation>
+    </message>
+    <message>
+        <source>Calibration autres</source>
+        <translation>Other calibration</translation>
+    </message>
+    <message>
+        <source>Cliquez au centre du bouton doubler</source>
+        <translation>Click the centre of the double button</translation>
+    </message>
+    <message>
+        <source>Jetons</source>
+        <translation>Chips</translation>
+    </message>
+    <message>
+        <source>Jeton %1</source>
+        <translation>Chip %1</translation>
+    </message>
+    <message>
+        <source>Valeur du jeton %1</source>
+        <translation>Value of chip %1</translation>
+    </message>
+    <message>
+        <source>Spécial Authentic</source>
+        <translation>Special Authentic</translation>
+    </message>
+    <message>
+        <source>Spécial Evolution</source>
+        <translation>Special Evolution</translation>
+    </message>
+    <message>
+        <source>Délai de clic (sec)</source>
+        <translation>Click delay (sec)</translation>
+    </message>
+    <message>
+        <source>Calibration du tapis</source>
+        <translation>Layout calibration</translation>
+    </message>
+    <message>
+        <source>Activez au moins le jeton 1 pour calibrer le tapis.</source>
+        <translation>Activate at least chip 1 to calibrate the layout.</translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Passe sur chaque case calibrée sans cliquer ; &lt;Ctrl&gt; arrête.</source>
+        <translation>Passes over every calibrated spot without clicking; &lt;Ctrl&gt; stops.</translation>
+    </message>
+    <message>
+        <source>Recommencer</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>ChartDialog</name>
     <message>
         <source>Graph des écarts</source>
@@ -2025,6 +2156,26 @@
         <source>Seulement les méthodes jouées</source>
         <translation>Only the methods played</translation>
     </message>
+    <message>
+        <source>Miser</source>
+        <translation>Bet</translation>
+    </message>
+    <message>
+        <source>Place la mise sur la table du casino, aux cases calibrées</source>
+        <translation>Places the bet on the casino&apos;s table, at the calibrated spots</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Non autorisé</source>
+        <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>ATTENTION! POUR ARRETER LA MISE AUTO, APPUYEZ SUR &lt;CTRL&gt;</source>
+        <translation>WARNING! TO STOP THE AUTOMATIC BET, PRESS &lt;CTRL&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PlayedValuesConfig</name>
@@ -2200,6 +2351,10 @@
     <message>
         <source>Transversales</source>
         <translation>Streets</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
     </message>
 </context>
 <context>

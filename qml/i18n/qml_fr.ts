@@ -43,6 +43,137 @@
     </message>
 </context>
 <context>
+    <name>CalibrateConfig</name>
+    <message>
+        <source>Cliquez au centre du jeton %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliquez au centre de la case &apos;%1&apos; sur le tapis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration des jetons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration des numéros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration des CS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rouge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1ère 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3e 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colonne 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colonne 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration des sixains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sixain %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration des transversales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transversale %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration autres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliquez au centre du bouton doubler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeton %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur du jeton %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spécial Authentic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spécial Evolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Délai de clic (sec)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration du tapis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activez au moins le jeton 1 pour calibrer le tapis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passe sur chaque case calibrée sans cliquer ; &lt;Ctrl&gt; arrête.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommencer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChartDialog</name>
     <message>
         <source>Graph des écarts</source>
@@ -2025,6 +2156,26 @@
         <source>Seulement les méthodes jouées</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Miser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place la mise sur la table du casino, aux cases calibrées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non autorisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION! POUR ARRETER LA MISE AUTO, APPUYEZ SUR &lt;CTRL&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayedValuesConfig</name>
@@ -2199,6 +2350,10 @@
     </message>
     <message>
         <source>Transversales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

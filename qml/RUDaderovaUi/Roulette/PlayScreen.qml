@@ -301,6 +301,33 @@ AppPage {
             spacing: Theme.spacing
 
             Button {
+                objectName: "betButton"
+                visible: !page.baccarat
+                focusPolicy: Qt.NoFocus
+                text: qsTr("Miser")
+                icon.source: Theme.icon("ads_click")
+                ToolTip.visible: hovered && !betWarning.visible
+                ToolTip.text: qsTr("Place la mise sur la table du casino, aux cases calibrées")
+                // The warning shows while the button is held; the bet runs on release.
+                onPressed: betWarning.open()
+                onCanceled: betWarning.close()
+                onClicked: {
+                    let placed = false
+                    try {
+                        placed = UIWrapper.bet()
+                    } catch (error) {
+                        betWarning.close()
+                        return
+                    }
+                    betWarning.close()
+                    if (!placed) {
+                        notificationDialog.title = qsTr("Erreur")
+                        notificationDialog.text = qsTr("Non autorisé")
+                        notificationDialog.open()
+                    }
+                }
+            }
+            Button {
                 objectName: "pauseButton"
                 visible: !page.summary.suspended
                 focusPolicy: Qt.NoFocus
@@ -512,6 +539,31 @@ AppPage {
         id: detailsDialog
         objectName: "detailsDialog"
         onClosed: page.forceActiveFocus()
+    }
+    Popup {
+        id: betWarning
+        objectName: "betWarning"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 260
+        height: 70
+        modal: false // the press on "Miser" goes on
+        closePolicy: Popup.NoAutoClose
+        padding: 6
+        background: Rectangle { color: "red"; border.color: "black"; radius: 5 }
+        contentItem: Text {
+            text: qsTr("ATTENTION! POUR ARRETER LA MISE AUTO, APPUYEZ SUR <CTRL>")
+            textFormat: Text.PlainText
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeLarge
+            font.bold: true
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
     }
     AppDialog {
         id: notificationDialog

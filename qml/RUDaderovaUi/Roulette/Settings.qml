@@ -55,6 +55,13 @@ AppPage {
                 content: MethodVisibilityConfig {}
             }
             ExpandableSection {
+                objectName: "calibrationSection"
+                visible: !UIWrapper.baccarat // the roulette table
+                width: sections.width
+                title: qsTr("Calibration")
+                content: CalibrateConfig {}
+            }
+            ExpandableSection {
                 objectName: "notificationSection"
                 width: sections.width
                 title: qsTr("Notifications et signaux")

@@ -36,6 +36,14 @@ TestCase {
         const onTrack = findChild(page, "track32")
         verify(onTrack.visible)
         waitForRendering(page) // laid out in the grid's place
+        // Clicked once it stays where it is: a busy machine may lay it out in steps.
+        let last = null
+        tryVerify(() => {
+            const at = onTrack.mapToItem(page, 0, 0)
+            const settled = last !== null && at.x === last.x && at.y === last.y
+            last = at
+            return settled
+        })
         mouseClick(onTrack)
         tryCompare(UIWrapper.summary, "played", 2)
         compare(UIWrapper.getPlayedItemsString().split("\n"), ["17", "32", ""])
@@ -176,5 +184,30 @@ TestCase {
         dialog.close()
         tryCompare(UIWrapper, "focusedMethod", -1)
         tryVerify(() => page.activeFocus) // typing plays again
+    }
+
+    // "Miser": the warning shows while the button is held; a release on it
+    // bets (refused here: no chip is calibrated), a release elsewhere does not.
+    function test_betButton() {
+        const page = createTemporaryObject(screen, test)
+        const bet = findChild(page, "betButton")
+        const warning = findChild(page, "betWarning")
+        const dialog = findChild(page, "notificationDialog")
+        mousePress(bet)
+        tryCompare(warning, "visible", true)
+        compare(warning.width, 260)
+        mouseMove(page, 5, 5)
+        mouseRelease(page, 5, 5)
+        tryCompare(warning, "visible", false)
+        compare(dialog.visible, false)
+
+        mousePress(bet)
+        tryCompare(warning, "visible", true)
+        mouseRelease(bet)
+        tryCompare(warning, "visible", false)
+        tryCompare(dialog, "visible", true)
+        compare(dialog.title, "Erreur")
+        compare(dialog.text, "Non autorisé")
+        dialog.close()
     }
 }
