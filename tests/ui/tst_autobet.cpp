@@ -58,6 +58,7 @@ private Q_SLOTS:
     void foreignReplyClicksNothing_data();
     void foreignReplyClicksNothing();
     void screensWriteTheCalibration();
+    void testerVisitsEverySpot();
 
 private:
     void playRed(bool on);
@@ -253,6 +254,16 @@ void TestAutoBet::screensWriteTheCalibration()
     QCOMPARE(m_wrapper->calibration()->value(QStringLiteral("mouseClickDelay")).toInt(), 39);
     calibration->setSpecialDelayMode(false);
     QCOMPARE(calibration->mouseClickDelay(), 1);
+}
+
+// "Tester": the cursor visits the calibrated spots, chips first, without a
+// click, and comes back.
+void TestAutoBet::testerVisitsEverySpot()
+{
+    QCOMPARE(m_wrapper->testCalibration(), 4);
+    const auto at = [](QPoint p) { return QStringLiteral("m %1,%2").arg(p.x()).arg(p.y()); };
+    QTRY_COMPARE(m_mouse->events(), (QStringList{at(chip1), at(chip2), at(red), at(black), at(home)}));
+    QVERIFY(m_mouse->clicks().isEmpty());
 }
 
 QTEST_MAIN(TestAutoBet)

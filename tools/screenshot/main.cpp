@@ -3,6 +3,7 @@
 //   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--dialog TEXT]
 //                [--mode pro|quick|split] [--racetrack] [--graph] [--activate NAME]...
 //                [--chart NAME] [--notification TEXT] [--gaps] [--dismiss] [--section NAME]
+//                [--phase N] [--bet-warning]
 //                [--out FILE.png]
 // Settings and the player's files go to a temporary folder, never to the player's.
 #include "history.h"
@@ -88,8 +89,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption section(QStringLiteral("section"),
                                      QStringLiteral("On the settings page, opens the section with this object name."),
                                      QStringLiteral("name"));
+    const QCommandLineOption phase(QStringLiteral("phase"),
+                                   QStringLiteral("With --section calibrationSection, opens calibration phase N (0 to 5)."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption betWarning(QStringLiteral("bet-warning"),
+                                        QStringLiteral("Shows the warning of the automatic bet."));
     parser.addOptions({baccarat, language, page, history, dialog, out, mode, racetrack, graph, activate, chart,
-                       notification, gaps, dismiss, section});
+                       notification, gaps, dismiss, section, phase, betWarning});
     parser.process(application);
 
     UIShellOptions options;
@@ -144,6 +150,10 @@ int main(int argc, char *argv[])
             if (QObject *raised = playScreen->findChild<QObject *>(QStringLiteral("notificationDialog")))
                 QMetaObject::invokeMethod(raised, "close");
         }
+        if (parser.isSet(betWarning)) {
+            if (QObject *warning = playScreen->findChild<QObject *>(QStringLiteral("betWarning")))
+                QMetaObject::invokeMethod(warning, "open");
+        }
         if (parser.isSet(notification)) {
             QObject *shown = playScreen->findChild<QObject *>(QStringLiteral("notificationDialog"));
             shown->setProperty("title", QStringLiteral("Tavrino Pro"));
@@ -167,6 +177,15 @@ int main(int argc, char *argv[])
                                           Q_ARG(QVariant, parser.value(section)))
             || opened.value<QObject *>() == nullptr)
             return fail(QStringLiteral("no section %1 on the page").arg(parser.value(section)));
+        if (parser.isSet(phase)) {
+            settle(300);
+            QObject *content = opened.value<QObject *>()->property("item").value<QObject *>();
+            QVariant shown;
+            if (!content
+                || !QMetaObject::invokeMethod(content, "startPhase", Q_RETURN_ARG(QVariant, shown),
+                                              Q_ARG(QVariant, parser.value(phase).toInt())))
+                return fail(QStringLiteral("no calibration phase %1").arg(parser.value(phase)));
+        }
     }
     std::unique_ptr<QObject> shownDialog;
     if (parser.isSet(dialog)) {

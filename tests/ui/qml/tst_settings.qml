@@ -20,6 +20,7 @@ TestCase {
     Component { id: settings; Settings { width: 430; height: 650 } }
     Component { id: progressions; UserMontantePage { width: 430; height: 650 } }
     Component { id: groups; MethodVisibilityConfig { width: 406 } }
+    Component { id: calibrationSection; CalibrateConfig { width: 406 } }
     Component { id: gapNotifications; MethodEcartNotifConfig { width: 430; height: 650 } }
 
     SignalSpy { id: navigation; target: UINavigator; signalName: "popPageFromStackViewTo" }
@@ -305,5 +306,28 @@ TestCase {
         compare(methodRole("Voisin 4", useNotif), false)
         UIWrapper.setMethodsConfigValue("blue", "useNotif", false)
         UIWrapper.setMethodsConfigValue("blue", "ecartNotif", 6)
+    }
+
+    // The table is calibrated once chip 1 is in use; the click delay is fixed
+    // while "Spécial Evolution" is on.
+    function test_calibrationSection() {
+        const section = createTemporaryObject(calibrationSection, test)
+        const first = findItem(section, "chipActive1")
+        const phase = findItem(section, "phaseButton1")
+        if (first.checked)
+            mouseClick(first)
+        tryCompare(phase, "enabled", false)
+        mouseClick(first)
+        tryCompare(phase, "enabled", true)
+        compare(UIWrapper.calibration.jeton_1.active, true)
+        const delay = findChild(section, "clickDelay")
+        const evolution = findItem(section, "specialDelayModeSwitch")
+        mouseClick(evolution)
+        tryCompare(delay, "enabled", false)
+        compare(UIWrapper.calibration.mouseClickDelay, 39)
+        mouseClick(evolution)
+        tryCompare(delay, "enabled", true)
+        mouseClick(first)
+        compare(UIWrapper.calibration.jeton_1.active, false)
     }
 }
