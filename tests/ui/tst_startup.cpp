@@ -4,6 +4,7 @@
 #include "uiroutes.h"
 #include "uiwrapper.h"
 
+#include "ktcalibration.h"
 #include "ktengine.h"
 
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void screensReadTheModels();
     void missingIconsStopBeforeTheWindow();
     void userMethodSurvivesRestart();
+    void calibrationSurvivesRestart();
 
 private:
     static QQuickItem *stack(UIShell &shell);
@@ -291,6 +293,27 @@ void TestStartup::userMethodSurvivesRestart()
     QVERIFY(bet(2) > 0 && bet(4) > 0);
     QCOMPARE(bet(3), 0);
     wrapper->removeAllUserMethods();
+}
+
+// The calibration is kept with the game's settings from one start to the next.
+void TestStartup::calibrationSurvivesRestart()
+{
+    {
+        UIShell shell;
+        QCOMPARE(shell.start(), 0);
+        KT::KTCalibrationEntry chip{10001, 20, true, 35, 640};
+        shell.wrapper()->calibrationData()->setItems({chip});
+        shell.wrapper()->calibrationData()->setMouseClickDelay(80);
+    }
+    UIShell shell;
+    QCOMPARE(shell.start(), 0);
+    KT::KTCalibration *calibration = shell.wrapper()->calibrationData();
+    const KT::KTCalibrationEntry *chip = calibration->entry(10001);
+    QVERIFY(chip->active);
+    QCOMPARE(chip->value, 20);
+    QCOMPARE(QPointF(chip->x, chip->y), QPointF(35, 640));
+    QCOMPARE(calibration->mouseClickDelay(), 80);
+    calibration->reset();
 }
 
 QTEST_MAIN(TestStartup)
