@@ -29,6 +29,8 @@ public:
         QNetworkRequest request(url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         request.setTransferTimeout(timeoutMs); // a service that never answers is a network error
+        // A bet now and then: no connection kept open between them.
+        request.setRawHeader("Connection", "close");
         QNetworkReply *reply = m_network->post(request, body);
         connect(reply, &QNetworkReply::finished, this, [promise, reply] {
             reply->deleteLater();

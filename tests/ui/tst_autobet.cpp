@@ -203,19 +203,38 @@ void TestAutoBet::foreignReplyClicksNothing_data()
 void TestAutoBet::foreignReplyClicksNothing()
 {
     QFETCH(QByteArray, reply);
-    QHttpServer service;
-    service.route(QStringLiteral("/games/1"), [reply] { return QHttpServerResponse("application/json", reply); });
-    const quint16 port = service.listen(QHostAddress::LocalHost);
+    // The service answers from a thread of its own, made and ended there: the
+    // request waits on this one.
+    QThread serviceThread;
+    serviceThread.start();
+    QObject there;
+    there.moveToThread(&serviceThread);
+    QHttpServer *service = nullptr;
+    quint16 port = 0;
+    QMetaObject::invokeMethod(
+        &there,
+        [&] {
+            service = new QHttpServer;
+            service->route(QStringLiteral("/games/1"),
+                           [reply] { return QHttpServerResponse("application/json", reply); });
+            port = service->listen(QHostAddress::LocalHost);
+        },
+        Qt::BlockingQueuedConnection);
     QVERIFY(port != 0);
     KT::KTCalibration *calibration = m_wrapper->calibrationData();
     calibration->setPlannerUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
     playRed(true);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Plan refused: ")));
-    // The service runs on this thread, the request waits on it: answer from a helper thread.
-    QThread serviceThread;
-    service.moveToThread(&serviceThread);
-    serviceThread.start();
     QVERIFY(m_wrapper->bet());
+    QTest::qWait(200); // the service sees the connection closed
+    QThread *here = thread();
+    QMetaObject::invokeMethod(
+        &there,
+        [&] {
+            delete service;
+            there.moveToThread(here); // back, to be destroyed here
+        },
+        Qt::BlockingQueuedConnection);
     serviceThread.quit();
     serviceThread.wait();
     QVERIFY(m_mouse->clicks().isEmpty());
