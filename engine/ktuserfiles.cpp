@@ -184,9 +184,12 @@ int upsertMethod(KTEngine &engine, int methodId, const QString &name, const QLis
     };
     if (const QString problem = methodNameError(name); !problem.isEmpty())
         return refuse(problem);
+    QList<int> distinct; // each number once: a repeat would count twice in the statistics
     for (int n : numbers) {
         if (n < 0 || n > 36)
             return refuse(QString::asprintf("Failed to load item %d", n));
+        if (!distinct.contains(n))
+            distinct << n;
     }
     KTMethodState *state = engine.stateById(methodId);
     if (state && !state->method()->isUserMethod())
@@ -195,12 +198,12 @@ int upsertMethod(KTEngine &engine, int methodId, const QString &name, const QLis
         {
             QMutexLocker locker(&state->method()->mutex());
             state->method()->setName(name);
-            state->method()->setNumbers(numbers, true);
+            state->method()->setNumbers(distinct, true);
         }
         engine.methodChanged(methodId);
         return methodId;
     }
-    auto created = KTFactory().createUserMethod(name, numbers);
+    auto created = KTFactory().createUserMethod(name, distinct);
     const int id = created ? engine.nextMethodId() : -1;
     if (created)
         engine.addMethodState(std::move(created));

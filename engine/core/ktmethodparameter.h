@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktwholenumber.h"
+
 #include <QList>
 #include <QString>
 
@@ -47,9 +49,7 @@ inline std::optional<int> parameterInt(const KTMethodParameter::Value &value)
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return std::nullopt;
             } else if constexpr (std::is_same_v<T, QString>) {
-                bool ok = false;
-                const int parsed = v.toInt(&ok, 10);
-                return ok ? std::optional<int>(parsed) : std::nullopt;
+                return wholeNumber(v);
             } else if constexpr (std::is_same_v<T, double>) {
                 return qRound(v);
             } else {

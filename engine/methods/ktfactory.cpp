@@ -164,13 +164,15 @@ KTMethodState *KTFactory::keep(std::unique_ptr<KTMethodState> state, const KTSta
 
 std::unique_ptr<KTMethodState> KTFactory::createUserMethod(const QString &name, const QList<int> &items)
 {
+    // Each item once: a repeated number would count as two where one is covered.
     QList<KTBetItemID> ids;
     for (int value : items) {
         if (!findBetItemIfKnown(KTBetItemID(value))) {
             qWarning("Failed to load item %d", value);
             return nullptr;
         }
-        ids.append(KTBetItemID(value));
+        if (!ids.contains(KTBetItemID(value)))
+            ids.append(KTBetItemID(value));
     }
     auto state = createFixedMethod(name, KTMethodType::plein, KTMethodSubType::purpleperso4, ids);
     state->method()->setMaxDomBlocks(3);

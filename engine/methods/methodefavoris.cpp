@@ -2,6 +2,7 @@
 
 #include "ktmethodstate.h"
 #include "ktwheel.h"
+#include "ktwholenumber.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -65,10 +66,8 @@ QList<int> parseFavourites(const KTMethodParameter::Value &value)
     };
     if (const QString *text = std::get_if<QString>(&value)) {
         for (const QString &piece : text->split(u',', Qt::KeepEmptyParts)) {
-            bool ok = false;
-            const int n = piece.trimmed().toInt(&ok, 10);
-            if (ok)
-                keep(n);
+            if (const std::optional<int> n = wholeNumber(piece))
+                keep(*n);
         }
     } else if (std::holds_alternative<int>(value)) {
         keep(std::get<int>(value));

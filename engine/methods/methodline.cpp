@@ -1,5 +1,7 @@
 #include "methodline.h"
 
+#include "ktwholenumber.h"
+
 namespace KT {
 
 std::optional<KTMethodLine> KTMethodLine::parse(QStringView line)
@@ -10,10 +12,8 @@ std::optional<KTMethodLine> KTMethodLine::parse(QStringView line)
     KTMethodLine result;
     result.name = parts[0].trimmed().toString();
     for (QStringView piece : parts[1].split(u',')) {
-        bool ok = false;
-        const int value = piece.toInt(&ok, 10);
-        if (ok)
-            result.values.append(value);
+        if (const std::optional<int> value = wholeNumber(piece))
+            result.values.append(*value);
     }
     return result;
 }

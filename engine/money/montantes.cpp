@@ -1,6 +1,7 @@
 #include "montantes.h"
 
 #include "ktfinancial.h"
+#include "ktwholenumber.h"
 #include "ktmethod.h"
 
 #include <algorithm>
@@ -365,10 +366,8 @@ void MontantePerso::setParameters(const QList<KTMethodParameter> &parameters)
             } else if (key == QLatin1String("steps")) {
                 QList<int> parsed;
                 for (QStringView piece : QStringView(*text).split(u',')) {
-                    bool ok = false;
-                    const int step = piece.trimmed().toInt(&ok, 10);
-                    if (ok)
-                        parsed.append(step);
+                    if (const std::optional<int> step = wholeNumber(piece))
+                        parsed.append(*step);
                 }
                 steps = parsed;
                 // A shorter list keeps the current step inside it.

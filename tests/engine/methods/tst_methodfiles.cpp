@@ -92,6 +92,10 @@ void TestMethodFiles::methodLines_data()
     QTest::newRow("nothing after the colon") << "Empty:" << true << "Empty" << QList<int>{};
     QTest::newRow("repeats kept, junk skipped") << "R:5,x,5,17" << true << "R" << QList<int>{5, 5, 17};
     QTest::newRow("item identifiers") << "Dozens:800,802" << true << "Dozens" << QList<int>{800, 802};
+    // A number is the whole piece: the toolkit's conversion stops at a NUL byte and says it succeeded.
+    QTest::newRow("a NUL byte inside a number") << QStringLiteral("a:1%12,3").arg(QChar(0)) << true << "a" << QList<int>{3};
+    QTest::newRow("letters after the digits") << "a:12abc,4" << true << "a" << QList<int>{4};
+    QTest::newRow("a number past an int") << "a:99999999999,5" << true << "a" << QList<int>{5};
     QTest::newRow("two colons") << "A:B:1,2" << false << "" << QList<int>{};
     QTest::newRow("no colon") << "just text" << false << "" << QList<int>{};
 }
@@ -223,11 +227,15 @@ void TestMethodFiles::importReplacesSameName()
 void TestMethodFiles::unknownItemsAndBadNames()
 {
     KTEngine engine;
-    writeFile(QStringLiteral("items.txt"), "Bad :1,40,2\nGood :3\nDozen :800\n");
+    // Unknown items refuse the line; repeated numbers are kept once.
+    writeFile(QStringLiteral("items.txt"), "Bad :1,40,2\nGood :3\nDozen :800\nRepeats :5,5,5,0,0\n");
     QTest::ignoreMessage(QtWarningMsg, "Failed to load item 40");
     QVERIFY(KTUserFiles::loadMethods(engine, QStringLiteral("items.txt")));
-    QCOMPARE(userNames(engine), (QStringList{"Good", "Dozen"}));
-    QCOMPARE(userStates(engine).last()->method()->numbers().size(), 12);
+    QCOMPARE(userNames(engine), (QStringList{"Good", "Dozen", "Repeats"}));
+    QCOMPARE(userStates(engine).at(1)->method()->numbers().size(), 12);
+    QCOMPARE(userStates(engine).last()->method()->numbers(), (QList<int>{5, 0}));
+    QCOMPARE(KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Twice"), {7, 7, 8}) >= 0, true);
+    QCOMPARE(userStates(engine).last()->method()->numbers(), (QList<int>{7, 8}));
 
 }
 
