@@ -21,6 +21,7 @@ TestCase {
     Component { id: progressions; UserMontantePage { width: 430; height: 650 } }
     Component { id: groups; MethodVisibilityConfig { width: 406 } }
     Component { id: calibrationSection; CalibrateConfig { width: 406 } }
+    Component { id: typeSection; MethodSettingsList { width: 406 } }
     Component { id: gapNotifications; MethodEcartNotifConfig { width: 430; height: 650 } }
 
     SignalSpy { id: navigation; target: UINavigator; signalName: "popPageFromStackViewTo" }
@@ -329,5 +330,33 @@ TestCase {
         tryCompare(delay, "enabled", true)
         mouseClick(first)
         compare(UIWrapper.calibration.jeton_1.active, false)
+    }
+
+    // A method's parameters, changed on its row of a per-type list, are the method's
+    // (the methods with parameters are straight-number ones).
+    function test_methodParameters() {
+        let row = null
+        for (const type of [10, 2, 3, 4, 5, 0]) { // chances, columns, dozens, six-lines, streets, numbers
+            const section = createTemporaryObject(typeSection, test, { typeFilter: type })
+            for (let i = 0; i < section.children.length && !row; ++i) {
+                const child = section.children[i]
+                if (child.objectName.startsWith("method_") && child.model.hasParameters)
+                    row = child
+            }
+            if (row)
+                break
+        }
+        verify(row, "a method with parameters in one of the types")
+        const id = row.model.methodId
+        const before = UIWrapper.getMethodParameters(id)[0]
+        row.open = true
+        const editor = findItem(row, "methodParameters")
+        verify(editor)
+        const next = before.value < before.maximum ? before.value + 1 : before.value - 1
+        editor.setValue(before.name, next)
+        mouseClick(findItem(row, "applyParametersButton"))
+        compare(UIWrapper.getMethodParameters(id)[0].value, next)
+        UIWrapper.setMethodParameters(id, [{ name: before.name, value: before.value }])
+        compare(UIWrapper.getMethodParameters(id)[0].value, before.value)
     }
 }
