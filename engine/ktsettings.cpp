@@ -143,6 +143,39 @@ qint64 readMoney(const QSettings &store, const QString &key, qint64 current)
     return ok ? value : 0;
 }
 
+namespace {
+
+template <typename Number>
+Number inRange(const QString &key, Number value, Number current, Number low, Number high)
+{
+    if ((value >= low && value <= high) || value == current)
+        return value; // a default of the method's own outside the range is no fault of the file
+    qWarning().noquote() << QStringLiteral("Setting %1 = %2 is outside %3 to %4: %5 kept")
+                                .arg(key)
+                                .arg(value)
+                                .arg(low)
+                                .arg(high)
+                                .arg(current);
+    return current;
+}
+
+} // namespace
+
+int readIntIn(const QSettings &store, const QString &key, int current, int low, int high)
+{
+    if (!store.contains(key))
+        return current;
+    // A text that is no number reads as 0, which the range then judges.
+    return inRange(key, readInt(store, key, current), current, low, high);
+}
+
+qint64 readMoneyIn(const QSettings &store, const QString &key, qint64 current, qint64 low, qint64 high)
+{
+    if (!store.contains(key))
+        return current;
+    return inRange(key, readMoney(store, key, current), current, low, high);
+}
+
 void writeMoney(QSettings &store, const QString &key, qint64 value)
 {
     store.setValue(key, value);

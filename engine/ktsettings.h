@@ -39,6 +39,10 @@ void write(QSettings &store, const QString &key, const KTSettingValue &value);
 /// A money amount (hundredths), kept in 64 bits; a stored value that is not a
 /// whole number reads as 0, an absent key gives current back.
 qint64 readMoney(const QSettings &store, const QString &key, qint64 current);
+/// readInt and readMoney for a value with a range: a stored value outside
+/// [low, high] is logged and current kept, never used.
+int readIntIn(const QSettings &store, const QString &key, int current, int low, int high);
+qint64 readMoneyIn(const QSettings &store, const QString &key, qint64 current, qint64 low, qint64 high);
 void writeMoney(QSettings &store, const QString &key, qint64 value);
 
 } // namespace KTSettings

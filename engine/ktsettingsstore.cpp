@@ -9,12 +9,20 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QSettings>
+
+#include <optional>
+#include <utility>
 
 namespace KT {
 
 namespace {
+
+// The largest chip read from the store, in hundredths: ten billion units, far
+// above any table's chip yet within the 64-bit amounts.
+constexpr qint64 maxChipValue = 1'000'000'000'000;
 
 struct FinancialKeys {
     KTMethodType type;
@@ -42,6 +50,25 @@ QString key(const char *prefix, const char *name)
 QString methodPrefix(const KTMethod &method)
 {
     return QStringLiteral("methods/") + method.key() + u'/';
+}
+
+/// The range of a whole-number parameter: its own bounds, or for the
+/// favourites' settings, which carry none, those of the settings screen (the
+/// neighbours of a number within half the wheel, the latest numbers and a
+/// hole within the wheel's 37).
+std::optional<std::pair<int, int>> rangeOf(const KTMethodParameter &parameter)
+{
+    if (!std::holds_alternative<int>(parameter.value))
+        return std::nullopt;
+    if (std::holds_alternative<int>(parameter.minimum) && std::holds_alternative<int>(parameter.maximum))
+        return std::pair(std::get<int>(parameter.minimum), std::get<int>(parameter.maximum));
+    static const QHash<QString, std::pair<int, int>> favourites = {
+        {QStringLiteral("nbVoisinsDoublon"), {0, 18}},
+        {QStringLiteral("nbHistorique"), {0, 37}},
+        {QStringLiteral("tailleTrou"), {0, 36}},
+    };
+    const auto found = favourites.constFind(parameter.name);
+    return found == favourites.cend() ? std::nullopt : std::optional(*found);
 }
 
 KTSettingValue settingOf(const KTMethodParameter::Value &value)
@@ -95,8 +122,10 @@ void KTSettingsStore::applyMethodKeys(KTMethodState &state) const
     const auto readBool = [&](const char *name, bool current) {
         return KTSettings::readBool(store, prefix + QLatin1String(name), current);
     };
-    const auto readInt = [&](const char *name, int current) {
-        return KTSettings::readInt(store, prefix + QLatin1String(name), current);
+    // The ranges of the settings screens: a gap of notification from 1, block
+    // bounds within the histogram's 30 lengths, up to 10 dominant gaps.
+    const auto readInt = [&](const char *name, int current, int low, int high) {
+        return KTSettings::readIntIn(store, prefix + QLatin1String(name), current, low, high);
     };
     QMutexLocker locker(&method->mutex());
     const bool visible = state.visibilityMask() & KTMethodState::VisiblePro;
@@ -113,11 +142,11 @@ void KTSettingsStore::applyMethodKeys(KTMethodState &state) const
     state.setVisibility(KTMethodState::VisiblePro, readBool("visible", visible));
     state.setVisibility(KTMethodState::VisibleSplit, readBool("split", split));
     state.setUseNotif(readBool("useNotif", useNotif));
-    state.setEcartNotif(readInt("ecartNotif", ecartNotif));
+    state.setEcartNotif(readInt("ecartNotif", ecartNotif, 1, 999));
     state.setUseCustomBlock(readBool("useCustomBlock", useCustom));
-    state.setCustomBlockMin(readInt("customBlockMin", customMin));
-    state.setCustomBlockMax(readInt("customBlockMax", customMax));
-    state.setNbBlockDom(readInt("maxDomBlocks", domBlocks));
+    state.setCustomBlockMin(readInt("customBlockMin", customMin, 0, 30));
+    state.setCustomBlockMax(readInt("customBlockMax", customMax, 0, 30));
+    state.setNbBlockDom(readInt("maxDomBlocks", domBlocks, 1, 10));
     if (method->role() == KTMethodRole::favourites)
         state.setActive(readBool("active", active));
 
@@ -125,7 +154,14 @@ void KTSettingsStore::applyMethodKeys(KTMethodState &state) const
     if (auto *adjustable = dynamic_cast<KTMethodParameterInterface *>(method)) {
         QList<KTMethodParameter> parameters = adjustable->parameters();
         for (KTMethodParameter &parameter : parameters) {
-            const KTSettingValue value = KTSettings::read(store, prefix + parameter.name, settingOf(parameter.value));
+            const QString key = prefix + parameter.name;
+            // A whole-number parameter keeps its value when the stored one is outside its range.
+            if (const std::optional<std::pair<int, int>> range = rangeOf(parameter)) {
+                parameter.value = KTSettings::readIntIn(store, key, std::get<int>(parameter.value), range->first,
+                                                        range->second);
+                continue;
+            }
+            const KTSettingValue value = KTSettings::read(store, key, settingOf(parameter.value));
             std::visit(
                 [&parameter](const auto &v) {
                     if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
@@ -144,7 +180,9 @@ void KTSettingsStore::load(KTEngine &engine) const
     KTFinancial financial = engine.financial();
     for (const FinancialKeys &keys : financialKeys) {
         KTMethodeTypeConfig &c = financial.configFor(keys.type);
-        c.jeton = c.jetonOrigine = KTSettings::readMoney(store, key(keys.prefix, "jeton"), c.jetonOrigine);
+        // A chip of at least one hundredth: zero or less would stake nothing or pay to lose.
+        c.jeton = c.jetonOrigine =
+            KTSettings::readMoneyIn(store, key(keys.prefix, "jeton"), c.jetonOrigine, 1, maxChipValue);
         c.stopProfit = KTSettings::readBool(store, key(keys.prefix, "stopMontanteOnProfit"), c.stopProfit);
         if (keys.cs || keys.others) {
             c.addZero = KTSettings::readBool(store, key(keys.prefix, "addZero"), c.addZero);

@@ -5,8 +5,10 @@
 #include "ktmontante.h"
 #include "ktprofile.h"
 #include "ktsettings.h"
+#include "ktsettingsstore.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -205,6 +207,64 @@ private slots:
         QVERIFY(mine);
         QVERIFY(mine->useNotif());
         QVERIFY(mine->addZero()); // from the user-method money settings
+        engine.setSettingsEnabled(false);
+    }
+
+    // Values a hand (or a fault) put in the settings file outside the ranges the
+    // screens allow are logged and never used: each of these used to crash,
+    // hang or corrupt the money.
+    void outOfRangeValuesAreNotUsed()
+    {
+        const QString name = QStringLiteral("ranges");
+        QString file, red, favourites;
+        int redNotif = 0, redDominant = 0;
+        {
+            KTEngine engine;
+            engine.reloadMethods();
+            engine.setSettingsEnabled(true, name);
+            file = engine.settingsStore()->settings().fileName();
+            red = find(engine, QStringLiteral("1 - Rouge"))->method()->key();
+            favourites = find(engine, QStringLiteral("Favoris"))->method()->key();
+            redNotif = find(engine, QStringLiteral("1 - Rouge"))->ecartNotif();
+            redDominant = find(engine, QStringLiteral("1 - Rouge"))->nbBlockDom();
+            engine.setSettingsEnabled(false);
+        }
+        {
+            QSettings store(file, QSettings::IniFormat);
+            const QString method = QStringLiteral("methods/") + red + u'/';
+            store.setValue(method + QStringLiteral("useNotif"), true);
+            store.setValue(method + QStringLiteral("ecartNotif"), QStringLiteral("-2147483648"));
+            store.setValue(method + QStringLiteral("maxDomBlocks"), 2147483647);
+            store.setValue(method + QStringLiteral("customBlockMax"), -5);
+            const QString favourite = QStringLiteral("methods/") + favourites + u'/';
+            store.setValue(favourite + QStringLiteral("active"), true);
+            store.setValue(favourite + QStringLiteral("nbVoisinsDoublon"), 2147483647);
+            store.setValue(favourite + QStringLiteral("tailleTrou"), 2147483647);
+            store.setValue(QStringLiteral("financial/plein/jeton"), -10);
+            store.setValue(QStringLiteral("financial/cs/jeton"), 0);
+        }
+        KTEngine engine;
+        engine.reloadMethods();
+        for (int warning = 0; warning < 7; ++warning)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Setting .* is outside ")));
+        engine.setSettingsEnabled(true, name);
+        const KTMethodState *redState = find(engine, QStringLiteral("1 - Rouge"));
+        QVERIFY(redState->useNotif()); // in range: taken
+        QCOMPARE(redState->ecartNotif(), redNotif);
+        QCOMPARE(redState->nbBlockDom(), redDominant);
+        QCOMPARE(redState->customBlockMax(), 0);
+        const auto *favouriteMethod =
+            dynamic_cast<const KTMethodParameterInterface *>(find(engine, QStringLiteral("Favoris"))->method());
+        for (const KTMethodParameter &parameter : favouriteMethod->parameters()) {
+            if (parameter.name == u"nbVoisinsDoublon")
+                QCOMPARE(std::get<int>(parameter.value), 2);
+            if (parameter.name == u"tailleTrou")
+                QCOMPARE(std::get<int>(parameter.value), 1);
+        }
+        QCOMPARE(engine.financial().pleinConfig.jeton, KTMoney(10));
+        QCOMPARE(engine.financial().csConfig.jeton, KTMoney(10));
+        engine.playValue(5).waitForFinished(); // the first spin after such a file no longer freezes
+        QCOMPARE(engine.playedValues().size(), 1);
         engine.setSettingsEnabled(false);
     }
 
