@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import QtQuick.Layouts
 import RUDaderovaModel
 import Theme
@@ -47,21 +46,12 @@ ColumnLayout {
             { route: "/settings/methods/blocks", text: qsTr("Blocs par méthode") },
             { route: "/settings/methods/blocksdom", text: qsTr("Blocs dominants par méthode") }
         ]
-        delegate: ItemDelegate {
-            id: link
+        delegate: PageLink {
             required property var modelData
             objectName: modelData.route
+            route: modelData.route
             text: modelData.text
             Layout.fillWidth: true
-            onClicked: UINavigator.enterPage(modelData.route)
-            contentItem: RowLayout {
-                Label { text: link.text; elide: Text.ElideRight; Layout.fillWidth: true }
-                IconImage {
-                    source: Theme.icon("chevron_right")
-                    color: Theme.textMuted
-                    sourceSize: Qt.size(Theme.iconSize, Theme.iconSize)
-                }
-            }
         }
     }
 }

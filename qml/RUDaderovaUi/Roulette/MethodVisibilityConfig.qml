@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import QtQuick.Layouts
 import RUDaderovaModel
 import RUDaderovaUi.Common
@@ -44,19 +43,10 @@ ColumnLayout {
             }
         }
     }
-    ItemDelegate {
-        id: link
+    PageLink {
         objectName: "visibilityLink"
+        route: "/settings/methods/visibility"
         text: qsTr("Méthode par méthode et profils")
         Layout.fillWidth: true
-        onClicked: UINavigator.enterPage("/settings/methods/visibility")
-        contentItem: RowLayout {
-            Label { text: link.text; elide: Text.ElideRight; Layout.fillWidth: true }
-            IconImage {
-                source: Theme.icon("chevron_right")
-                color: Theme.textMuted
-                sourceSize: Qt.size(Theme.iconSize, Theme.iconSize)
-            }
-        }
     }
 }
