@@ -1,6 +1,7 @@
 #include "ktmontanteregistry.h"
 
 #include "ktenums.h"
+#include "montantefile.h"
 #include "montantes.h"
 
 #include <algorithm>
@@ -95,6 +96,8 @@ void KTMontanteRegistry::reinitialise(bool baccarat)
 int KTMontanteRegistry::upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters)
 {
     if (montanteId < 0) {
+        if (userMontantes().size() >= MontanteFile::maxProgressions)
+            return -1;
         auto created = std::make_unique<MontantePerso>();
         created->setParameters(parameters);
         return addMontante(KTMethodType::plein, std::move(created))->montanteId();

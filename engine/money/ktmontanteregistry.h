@@ -25,7 +25,8 @@ public:
     void reinitialise(bool baccarat);
     /// A negative number creates a user progression with these parameters; otherwise
     /// the progression with that number and its copies under the other bet types
-    /// take them. Returns the number, or -1.
+    /// take them. Returns the number, or -1 (no such progression, or a new one
+    /// past the most a player keeps).
     int upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters);
     /// The user-defined progressions of the plein list, in list order.
     QList<const KTMontante *> userMontantes() const;

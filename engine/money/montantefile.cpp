@@ -125,6 +125,8 @@ std::optional<Progressions> read(QIODevice &device)
     const qint32 count = in.int32();
     if (count < 0)
         return refuse("bad progression count");
+    if (count > maxProgressions)
+        return refuse("too many progressions");
 
     Progressions result;
     for (qint32 i = 0; i < count; ++i) {
@@ -138,10 +140,10 @@ std::optional<Progressions> read(QIODevice &device)
         auto montante = std::make_unique<MontantePerso>();
         const qint32 stepCount = in.int32();
         // Steps running past the end would leave no name to read.
-        if (stepCount < 0 || stepCount > in.left() / 4)
+        if (stepCount < 0 || stepCount > in.left() / 4 || stepCount > MontantePerso::maxStepCount)
             return refuse("bad step count");
         for (qint32 s = 0; s < stepCount; ++s)
-            montante->steps.append(in.int32());
+            montante->steps.append(MontantePerso::boundedStep(in.int32()));
         montante->nbPaliersBack = in.int32();
         montante->nbPaliersBackPerte = in.int32();
         const qint64 nameLength = in.length7Bit();

@@ -4,6 +4,8 @@
 #include "ktwholenumber.h"
 #include "ktmethod.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -209,18 +211,36 @@ void MontantePerso::moveStep(int change)
         currentPalier = int(steps.size()) - 1;
 }
 
+int MontantePerso::boundedStep(qint64 step)
+{
+    const int bounded = int(std::clamp<qint64>(step, 1, maxStep));
+    if (bounded != step)
+        qWarning().noquote() << QStringLiteral("Progression step %1 is outside 1 to %2: %3 used")
+                                    .arg(step)
+                                    .arg(maxStep)
+                                    .arg(bounded);
+    return bounded;
+}
+
+void MontantePerso::splitIntoParts(int64_t amount)
+{
+    // One part per divider, a unit more each so the parts cover the amount; in
+    // 64 bits, as the amount may be near the largest int.
+    deficitRecups.fill(saturated(amount / std::max(recupLossDivider, 1) + 1));
+}
+
 void MontantePerso::enterRecovery(int deficitToRecover)
 {
     currentNbLossRecup = 1;
     modeRecup = true;
-    deficitRecups.fill(deficitToRecover / std::max(recupLossDivider, 1) + 1);
+    splitIntoParts(deficitToRecover);
     deficit = currentNbLoss = currentDeficitRecup = currentPalier = 0;
 }
 
-void MontantePerso::redistribute(int amount)
+void MontantePerso::redistribute(int64_t amount)
 {
     currentNbLoss = currentDeficitRecupIdx = currentDeficitRecup = currentPalier = 0;
-    deficitRecups.fill(amount / std::max(recupLossDivider, 1) + 1);
+    splitIntoParts(amount);
 }
 
 void MontantePerso::spreadRemaining(int amount)
@@ -287,7 +307,7 @@ void MontantePerso::recordResult(int stake, bool won, int itemCount, const KTMet
         currentDeficitRecup = saturated(int64_t(currentDeficitRecup) + int64_t(itemCount) * currentMiseRecup);
         if (currentNbLoss == nbToursMontante) {
             ++currentNbLossRecup;
-            redistribute(saturated(int64_t(currentDeficitRecup) + remainingParts()));
+            redistribute(int64_t(currentDeficitRecup) + remainingParts());
         }
     }
 }
@@ -366,8 +386,10 @@ void MontantePerso::setParameters(const QList<KTMethodParameter> &parameters)
             } else if (key == QLatin1String("steps")) {
                 QList<int> parsed;
                 for (QStringView piece : QStringView(*text).split(u',')) {
+                    if (parsed.size() == maxStepCount)
+                        break;
                     if (const std::optional<int> step = wholeNumber(piece))
-                        parsed.append(*step);
+                        parsed.append(boundedStep(*step));
                 }
                 steps = parsed;
                 // A shorter list keeps the current step inside it.

@@ -85,6 +85,14 @@ class MontantePerso : public KTMontante
 {
 public:
     static constexpr int backToFirstStep = -9999;
+    /// A step is a number of chips: at least one, at most a million (a million
+    /// of the largest chip value still fits the money's 64 bits).
+    static constexpr int maxStep = 1000000;
+    /// The longest list of steps a progression may have.
+    static constexpr int maxStepCount = 1000;
+    /// A step as the player's files and screens give it, brought inside 1 ..
+    /// maxStep (with a warning when it was outside).
+    static int boundedStep(qint64 step);
 
     explicit MontantePerso(const QString &name = {});
 
@@ -132,7 +140,8 @@ private:
     void computeRecoveryStake(int itemCount);
     void moveStep(int change);
     void enterRecovery(int deficitToRecover);
-    void redistribute(int amount);
+    void redistribute(int64_t amount);
+    void splitIntoParts(int64_t amount);
     void spreadRemaining(int amount);
     int remainingParts() const;
     int currentStep() const;

@@ -65,6 +65,7 @@ private slots:
     void builtInFile();
     void damagedFiles_data();
     void damagedFiles();
+    void stepsOutsideTheirRange();
     void filesCutShort();
     void mutatedFilesNeverCrash();
     void defaultSets();
@@ -158,6 +159,14 @@ void TestMontanteFile::damagedFiles_data()
     hugeName[42] = char(0xff);
     hugeName.insert(43, QByteArray("\xff\xff\x07", 3));
     QTest::newRow("name longer than the file") << hugeName;
+    QByteArray manyProgressions = good;
+    manyProgressions.replace(14, 4, QByteArray("\xe9\x03\x00\x00", 4)); // 1001
+    for (int i = 1; i < 1001; ++i)
+        manyProgressions += good.mid(18);
+    QTest::newRow("more than a thousand progressions") << manyProgressions;
+    auto longOne = sample(QStringLiteral("long"));
+    longOne->steps = QList<int>(1001, 1);
+    QTest::newRow("more than a thousand steps") << MontanteFile::encode({longOne.get()});
 }
 
 void TestMontanteFile::damagedFiles()
@@ -165,6 +174,27 @@ void TestMontanteFile::damagedFiles()
     QFETCH(QByteArray, bytes);
     ignoreRefusals(1);
     QVERIFY(!readBytes(bytes));
+}
+
+void TestMontanteFile::stepsOutsideTheirRange()
+{
+    // A negative step would stake a negative amount, so that winning costs money.
+    auto odd = sample(QStringLiteral("odd"));
+    odd->steps = {-5, 0, 7, MontantePerso::maxStep + 1, 2147483647};
+    QTest::ignoreMessage(QtWarningMsg, "Progression step -5 is outside 1 to 1000000: 1 used");
+    QTest::ignoreMessage(QtWarningMsg, "Progression step 0 is outside 1 to 1000000: 1 used");
+    QTest::ignoreMessage(QtWarningMsg, "Progression step 1000001 is outside 1 to 1000000: 1000000 used");
+    QTest::ignoreMessage(QtWarningMsg, "Progression step 2147483647 is outside 1 to 1000000: 1000000 used");
+    QTest::ignoreMessage(QtDebugMsg, "Loading montante: odd version: 2");
+    const auto read = readBytes(MontanteFile::encode({odd.get()}));
+    QVERIFY(read);
+    QCOMPARE(read->front()->steps, (QList<int>{1, 1, 7, 1000000, 1000000}));
+
+    // The same bounds for steps typed on the progressions page.
+    MontantePerso typed;
+    QTest::ignoreMessage(QtWarningMsg, "Progression step -3 is outside 1 to 1000000: 1 used");
+    typed.setParameters({KTMethodParameter::ofString(QStringLiteral("steps"), QStringLiteral("2,-3,5"))});
+    QCOMPARE(typed.steps, (QList<int>{2, 1, 5}));
 }
 
 void TestMontanteFile::filesCutShort()
@@ -206,7 +236,7 @@ void TestMontanteFile::filesCutShort()
     }
     // A count larger than what follows keeps the progressions that are there.
     QByteArray overstated = MontanteFile::encode({a.get()});
-    overstated.replace(14, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    overstated.replace(14, 4, QByteArray("\x05\x00\x00\x00", 4));
     const auto read = readBytes(overstated);
     qInstallMessageHandler(previous);
     QVERIFY(read);

@@ -42,6 +42,7 @@ private slots:
     void persoSteps();
     void persoRecovery();
     void persoRedistribution();
+    void persoRecoveryNearLargestInt();
     void persoRecoveryEnds_data();
     void persoRecoveryEnds();
     void persoNewGame();
@@ -249,6 +250,33 @@ void TestMontantes::persoRedistribution()
     QCOMPARE(perso.deficitRecups, (QList<int>{5, 5, 5})); // (6 + 8) / 3 + 1
     QCOMPARE(perso.currentNbLoss, 0);
     QVERIFY(perso.miseDepartAdded);
+}
+
+void TestMontantes::persoRecoveryNearLargestInt()
+{
+    // Steps this large come from nowhere the player can type, but the parts and
+    // their sums must not wrap round to negative stakes.
+    MontantePerso entering;
+    entering.steps = {2147483647};
+    entering.recupEnabled = true;
+    entering.recupLossDivider = 1;
+    entering.reset();
+    entering.recordResult(entering.nextStake(1), false, 1);
+    QVERIFY(entering.modeRecup);
+    QCOMPARE(entering.deficitRecups, (QList<int>{2147483647}));
+    QVERIFY(entering.nextStake(1) > 1);
+
+    MontantePerso spreading;
+    spreading.steps = {2100000000};
+    spreading.recupEnabled = true;
+    spreading.recupLossDivider = 1;
+    spreading.nbToursMontante = 1;
+    spreading.reset();
+    spreading.recordResult(spreading.nextStake(1), false, 1);
+    spreading.recordResult(spreading.nextStake(1), false, 1); // spread again: part + lost stake
+    QCOMPARE(spreading.currentNbLossRecup, 2);
+    QCOMPARE(spreading.deficitRecups, (QList<int>{2147483647}));
+    QVERIFY(spreading.nextStake(1) > 1);
 }
 
 void TestMontantes::persoRecoveryEnds_data()
