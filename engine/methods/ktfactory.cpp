@@ -165,9 +165,11 @@ KTMethodState *KTFactory::keep(std::unique_ptr<KTMethodState> state, const KTSta
 std::unique_ptr<KTMethodState> KTFactory::createUserMethod(const QString &name, const QList<int> &items)
 {
     // Each item once: a repeated number would count as two where one is covered.
+    // Only straight numbers: the method is settled and counted as one.
     QList<KTBetItemID> ids;
     for (int value : items) {
-        if (!findBetItemIfKnown(KTBetItemID(value))) {
+        const KTBetItem *item = findBetItemIfKnown(KTBetItemID(value));
+        if (!item || item->type != KTMethodType::plein) {
             qWarning("Failed to load item %d", value);
             return nullptr;
         }

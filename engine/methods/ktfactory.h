@@ -61,8 +61,9 @@ public:
     /// with a warning, when a number is not a bet item.
     std::unique_ptr<KTMethodState> createNumberMethod(const QString &name, const QList<int> &numbers, int centre,
                                                       KTMethodSubType subType);
-    /// A player's method of these bet items, for the engine to register; nothing,
-    /// with a warning, when one is not a bet item.
+
+    /// A player's method of straight numbers (each kept once), for the engine to
+    /// register; nothing, with a warning, when an item is not a straight number.
     std::unique_ptr<KTMethodState> createUserMethod(const QString &name, const QList<int> &items);
 
     /// The methodId of every state built so far whose method satisfies the predicate.

@@ -227,12 +227,16 @@ void TestMethodFiles::importReplacesSameName()
 void TestMethodFiles::unknownItemsAndBadNames()
 {
     KTEngine engine;
-    // Unknown items refuse the line; repeated numbers are kept once.
-    writeFile(QStringLiteral("items.txt"), "Bad :1,40,2\nGood :3\nDozen :800\nRepeats :5,5,5,0,0\n");
+    // Unknown items and items that are not straight numbers (a dozen, splits, a
+    // street: the method settles as straight numbers) refuse the line; repeated
+    // numbers are kept once.
+    writeFile(QStringLiteral("items.txt"),
+              "Bad :1,40,2\nGood :3\nDozen :800\nSplits :100,101,200\nRepeats :5,5,5,0,0\n");
     QTest::ignoreMessage(QtWarningMsg, "Failed to load item 40");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to load item 800");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to load item 100");
     QVERIFY(KTUserFiles::loadMethods(engine, QStringLiteral("items.txt")));
-    QCOMPARE(userNames(engine), (QStringList{"Good", "Dozen", "Repeats"}));
-    QCOMPARE(userStates(engine).at(1)->method()->numbers().size(), 12);
+    QCOMPARE(userNames(engine), (QStringList{"Good", "Repeats"}));
     QCOMPARE(userStates(engine).last()->method()->numbers(), (QList<int>{5, 0}));
     QCOMPARE(KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Twice"), {7, 7, 8}) >= 0, true);
     QCOMPARE(userStates(engine).last()->method()->numbers(), (QList<int>{7, 8}));
