@@ -179,7 +179,7 @@ bool Replay::loadUserMethods(QString *error)
                               .arg(file)
                               .arg(read.dropped);
         if (read.refused > 0)
-            m_warnings << QStringLiteral("%1: refused %2 method(s) naming an unknown bet item or a built-in "
+            m_warnings << QStringLiteral("%1: refused %2 method(s) naming anything but numbers 0 to 36 or a built-in "
                                          "method's name")
                               .arg(file)
                               .arg(read.refused);
