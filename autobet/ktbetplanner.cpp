@@ -136,6 +136,21 @@ std::optional<QList<int>> place(const QList<Item> &items, const QList<int> &jeto
         perItem << *counts;
     }
 
+    // Counted before they are listed: a large stake in small chips would
+    // otherwise list millions of clicks only to refuse them.
+    qint64 total = 0;
+    for (int c = 0; c < int(chips.size()); ++c) {
+        qint64 spots = 0;
+        for (const QList<int> &counts : perItem)
+            spots += counts[c];
+        if (spots > 0)
+            total += spots + (toggle ? 2 : 1);
+    }
+    if (total > maxClicks) {
+        fail(error, QStringLiteral("The bet needs %1 clicks, more than %2").arg(total).arg(maxClicks));
+        return std::nullopt;
+    }
+
     QList<int> clicks;
     for (int c = 0; c < int(chips.size()); ++c) {
         QList<int> spots;
@@ -249,10 +264,9 @@ QByteArray serialize(const Request &request)
 std::optional<QList<int>> plan(const Request &request, QString *error)
 {
     std::optional<QList<int>> clicks = place(request.items, request.jetonValues, request.toggleJetonMode, error);
-    if (!clicks)
-        return std::nullopt;
 
-    // Half of every stake, then the "double" button, when that is fewer clicks.
+    // Half of every stake, then the "double" button, when that is fewer clicks
+    // (or when the whole stakes would take too many).
     const bool halves = !request.items.isEmpty()
                         && std::all_of(request.items.cbegin(), request.items.cend(),
                                        [](const Item &item) { return item.bet % 2 == 0; });
@@ -260,15 +274,13 @@ std::optional<QList<int>> plan(const Request &request, QString *error)
         QList<Item> half = request.items;
         for (Item &item : half)
             item.bet /= 2;
-        if (std::optional<QList<int>> halfClicks = place(half, request.jetonValues, request.toggleJetonMode, nullptr);
-            halfClicks && halfClicks->size() + 1 < clicks->size()) {
+        std::optional<QList<int>> halfClicks = place(half, request.jetonValues, request.toggleJetonMode, nullptr);
+        if (halfClicks && halfClicks->size() + 1 <= maxClicks && (!clicks || halfClicks->size() + 1 < clicks->size())) {
             *halfClicks << doubleButton;
             clicks = halfClicks;
+            if (error)
+                error->clear();
         }
-    }
-    if (clicks->size() > maxClicks) {
-        fail(error, QStringLiteral("The bet needs %1 clicks, more than %2").arg(clicks->size()).arg(maxClicks));
-        return std::nullopt;
     }
     return clicks;
 }
