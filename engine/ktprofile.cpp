@@ -2,11 +2,11 @@
 
 #include "ktengine.h"
 #include "ktmethodstate.h"
+#include "ktsavefile.h"
 
 #include <QFile>
 #include <QHash>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QUrl>
 #include <QtEndian>
 
@@ -132,10 +132,10 @@ bool save(KTEngine &engine, const QString &location, QString *error)
         QMutexLocker locker(&state.method()->mutex());
         entries.append({state.method()->name(), !(state.visibilityMask() & KTMethodState::VisiblePro)});
     });
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encode(entries)) < 0 || !file.commit()) {
+    QString why;
+    if (!writeFileWhole(path, encode(entries), &why)) {
         if (error)
-            *error = QStringLiteral("Cannot write the profile %1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("Cannot write the profile %1: %2").arg(path, why);
         return false;
     }
     engine.setProfilePath(path);

@@ -1,10 +1,72 @@
 #include "ktsettings.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 
 namespace KT::KTSettings {
+
+namespace {
+
+// The INI text of the toolkit, made and read by its own INI format on a
+// scratch file: only the writing of the final file is this format's own.
+bool readIni(QIODevice &device, QSettings::SettingsMap &map)
+{
+    QTemporaryFile copy;
+    const QByteArray bytes = device.readAll();
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return false;
+    const QSettings ini(copy.fileName(), QSettings::IniFormat);
+    for (const QString &key : ini.allKeys())
+        map.insert(key, ini.value(key));
+    return ini.status() == QSettings::NoError;
+}
+
+bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QTemporaryFile scratch;
+    if (!scratch.open())
+        return false;
+    scratch.close();
+    {
+        QSettings ini(scratch.fileName(), QSettings::IniFormat);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            ini.setValue(it.key(), it.value());
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+    }
+    // The scratch file may itself have been cut short by a full disk: it is
+    // read back (afresh: the toolkit keeps what it wrote in memory) before
+    // anything is written in place.
+    QFile text(scratch.fileName());
+    if (!text.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = text.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap written;
+    if (!readIni(buffer, written) || written.size() != map.size())
+        return false;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (written.value(it.key()).toString() != it.value().toString())
+            return false;
+    }
+    // Flushed here, so that a failure fails the save before the file is swapped in.
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return device.write(bytes) == bytes.size() && (!file || file->flush());
+}
+
+} // namespace
+
+QSettings::Format iniFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), readIni, writeIni);
+    return format;
+}
 
 KTSettingValue fromVariant(const QVariant &value)
 {

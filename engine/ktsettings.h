@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QVariant>
 
 #include <variant>
-
-class QSettings;
 
 namespace KT {
 
@@ -13,6 +12,12 @@ namespace KT {
 using KTSettingValue = std::variant<std::monostate, bool, int, double, QString>;
 
 namespace KTSettings {
+
+/// The store's file format: the toolkit's INI text, written so that a disk that
+/// fills up during a save fails the save (status AccessError) and leaves the
+/// previous file, where the toolkit's own INI writer would swap in a file cut
+/// short. Reads every INI file the toolkit writes.
+QSettings::Format iniFormat();
 
 /// What the store returned, as a setting value. A text list becomes one text
 /// joined with ","; a type that cannot be handled becomes nothing. Both are

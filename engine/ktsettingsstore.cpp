@@ -85,7 +85,8 @@ KTSettingsStore::KTSettingsStore(const QString &name, bool baccarat)
     const QString store = !name.isEmpty() ? name
                           : baccarat      ? QStringLiteral("KTBaccarat")
                                           : QStringLiteral("RUDaderova");
-    m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, store, QStringLiteral("engine"));
+    m_settings =
+        std::make_unique<QSettings>(KTSettings::iniFormat(), QSettings::UserScope, store, QStringLiteral("engine"));
 }
 
 KTSettingsStore::~KTSettingsStore() = default;
@@ -201,8 +202,11 @@ void KTSettingsStore::load(KTEngine &engine) const
     KTEngineConfig config = engine.engineConfig();
     for (const KTConfigSwitch &flag : storedSwitches())
         config.*flag.field = KTSettings::readBool(store, key("engine/", flag.key), config.*flag.field);
-    config.shortTermCount = KTSettings::readInt(store, QStringLiteral("engine/shortTermCount"), config.shortTermCount);
-    config.truncateCount = KTSettings::readInt(store, QStringLiteral("engine/truncateCount"), config.truncateCount);
+    // The ranges of the history settings' spin boxes.
+    config.shortTermCount =
+        KTSettings::readIntIn(store, QStringLiteral("engine/shortTermCount"), config.shortTermCount, 5, 500);
+    config.truncateCount =
+        KTSettings::readIntIn(store, QStringLiteral("engine/truncateCount"), config.truncateCount, 0, 5000);
     engine.setEngineConfig(config);
     engine.setMethodSortType(KTSettings::readInt(store, QStringLiteral("engine/sortType"), engine.methodSortType()));
 
@@ -215,7 +219,7 @@ void KTSettingsStore::load(KTEngine &engine) const
     engine.parametersChanged(adjusted);
 }
 
-void KTSettingsStore::save(KTEngine &engine)
+bool KTSettingsStore::save(KTEngine &engine)
 {
     QSettings &store = *m_settings;
 
@@ -274,11 +278,17 @@ void KTSettingsStore::save(KTEngine &engine)
         }
     });
 
+    // The toolkit writes the whole file aside and swaps it in: a full disk
+    // leaves the previous settings, and says so here.
     store.sync();
+    bool written = store.status() == QSettings::NoError;
+    if (!written)
+        qWarning().noquote() << QStringLiteral("Cannot write the settings file %1").arg(fileName());
     QDir().mkpath(directory()); // the side files live beside the settings file
     if (!engine.isBaccarat())
-        KTUserFiles::saveMethods(engine);
-    KTUserFiles::saveMontantes(engine);
+        written &= KTUserFiles::saveMethods(engine);
+    written &= KTUserFiles::saveMontantes(engine);
+    return written;
 }
 
 } // namespace KT

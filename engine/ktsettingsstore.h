@@ -39,8 +39,9 @@ public:
     /// method's keys; every key that is absent keeps the engine's value.
     void load(KTEngine &engine) const;
     /// Writes every key from the engine, then the player's methods (roulette)
-    /// and progressions beside the settings file.
-    void save(KTEngine &engine);
+    /// and progressions beside the settings file. False, with a warning, when a
+    /// file could not be written (it then keeps its previous content).
+    bool save(KTEngine &engine);
     /// Reads one method's keys into its state (the engine registering a method
     /// while the store is open). Takes the method's mutex.
     void applyMethodKeys(KTMethodState &state) const;

@@ -4,6 +4,7 @@
 #include "ktfactory.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
+#include "ktsavefile.h"
 #include "ktsettingsstore.h"
 #include "methodline.h"
 #include "montantefile.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 
@@ -53,13 +53,11 @@ QSet<QString> keptFiles;
 
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    // Written aside and swapped in whole: a failed save leaves the previous file.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        qWarning().noquote() << QStringLiteral("Cannot write %1: %2").arg(path, out.errorString());
-        return false;
-    }
-    return true;
+    QString error;
+    if (writeFileWhole(path, bytes, &error))
+        return true;
+    qWarning().noquote() << QStringLiteral("Cannot write %1: %2").arg(path, error);
+    return false;
 }
 
 void setAsideDamaged(const QString &path)

@@ -14,6 +14,7 @@
 #include "ktengine.h"
 #include "ktmethod.h"
 #include "ktmethodstate.h"
+#include "ktsavefile.h"
 #include "ktwheel.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QQmlApplicationEngine>
-#include <QSaveFile>
 #include <QUrl>
 #include <QQmlPropertyMap>
 #include <QSettings>
@@ -511,11 +511,9 @@ QString UIWrapper::localPath(const QString &location)
 
 QString UIWrapper::writePlayedItemsFile(const QString &location) const
 {
-    QSaveFile file(localPath(location));
-    const QByteArray text = getPlayedItemsString().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return file.errorString();
-    return {};
+    QString error;
+    KT::writeFileWhole(localPath(location), getPlayedItemsString().toUtf8(), &error);
+    return error;
 }
 
 QVariantMap UIWrapper::readPlayedItemsFile(const QString &location) const
