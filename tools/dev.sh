@@ -6,6 +6,11 @@
 #   tools/dev.sh replay [args...]   build tavrino-cli and run "tavrino-cli replay args..."; without
 #                                   args, replay data/sample-roulette.txt and print the table
 #   tools/dev.sh test [--sanitize]  build everything and run every test (on an Xvfb display)
+#   tools/dev.sh fuzz [--time S] [TARGET...]
+#                                   build the fuzz targets with clang (libFuzzer, ASan, UBSan) and run
+#                                   each for S seconds (30) from its stored inputs; a fault found is
+#                                   saved as build-fuzz/findings/<target>/crash-* (copy it into
+#                                   tests/fuzz/corpus/<target>/ once fixed)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -28,7 +33,7 @@ packages=(
 
 install_missing() {
     local missing=() p
-    for p in "${packages[@]}"; do
+    for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -88,8 +93,39 @@ test)
     # The window tests need a display: every test runs on a virtual one.
     "${xvfb[@]}" ctest --test-dir "$dir" --output-on-failure
     ;;
+fuzz)
+    # clang with its fuzzer and sanitizer runtimes
+    install_missing clang libclang-rt-14-dev
+    seconds=30
+    if [ "${1:-}" = "--time" ]; then
+        seconds=$2
+        shift 2
+    fi
+    targets=("$@")
+    [ ${#targets[@]} -eq 0 ] && targets=(methodline montantes profile settings history planner)
+    CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINO_FUZZ=ON
+    cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
+    status=0
+    for target in "${targets[@]}"; do
+        # New inputs go to a folder of the build; the stored ones are only read.
+        work=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
+        mkdir -p "$work" "$findings"
+        log=build-fuzz/fuzz_$target.log
+        if QT_QPA_PLATFORM=offscreen build-fuzz/tests/fuzz/fuzz_"$target" "$work" "tests/fuzz/corpus/$target" \
+            -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
+            -artifact_prefix="$findings/" >"$log" 2>&1; then
+            runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+            echo "fuzz_$target: ${runs:-?} executions in ${seconds} s, nothing found"
+        else
+            status=1
+            echo "fuzz_$target: FAULT FOUND (input in $findings/), the end of $log:" >&2
+            tail -n 40 "$log" >&2
+        fi
+    done
+    exit $status
+    ;;
 *)
-    echo "usage: tools/dev.sh run [args...] | tools/dev.sh replay [args...] | tools/dev.sh test [--sanitize]" >&2
+    echo "usage: tools/dev.sh run [args...] | tools/dev.sh replay [args...] | tools/dev.sh test [--sanitize] | tools/dev.sh fuzz [--time S] [target...]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,81 @@
+// The bet-planning service: a request body, planned and the plan played on a
+// simulated table; the same bytes read as a reply.
+
+#include "fuzzsupport.h"
+
+#include "ktbetitem.h"
+#include "ktbetplanner.h"
+
+#include <QHash>
+
+using namespace KT;
+
+namespace {
+
+constexpr int firstChip = int(KTBetItemID::JETON_1);
+constexpr int doubleButton = int(KTBetItemID::X_DBL);
+
+// Plays clicks on a table: a chip button selects its chip (or, on a table
+// whose chips toggle, unselects it when it is the one selected), a spot takes
+// one selected chip, the double button doubles every stake.
+void checkPlan(const KTBetPlanner::Request &request, const QList<int> &clicks)
+{
+    FUZZ_CHECK(clicks.size() <= KTBetPlanner::maxClicks, "%lld clicks", qlonglong(clicks.size()));
+    QHash<int, qint64> table;
+    int selected = -1;
+    for (int click : clicks) {
+        if (click == doubleButton) {
+            for (qint64 &stake : table)
+                stake *= 2;
+        } else if (KTBetPlanner::isButton(click)) {
+            const int chip = click - firstChip;
+            FUZZ_CHECK(request.jetonValues.value(chip) > 0, "chip %d is not in use", chip + 1);
+            selected = request.toggleJetonMode && selected == chip ? -1 : chip;
+        } else {
+            FUZZ_CHECK(KTBetPlanner::isSpot(click), "%d is neither a spot nor a button", click);
+            FUZZ_CHECK(selected >= 0, "a spot clicked with no chip selected");
+            table[click] += request.jetonValues[selected];
+        }
+    }
+    QHash<int, qint64> asked;
+    for (const KTBetPlanner::Item &item : request.items)
+        if (item.bet > 0)
+            asked[item.id] += item.bet;
+    for (auto it = table.begin(); it != table.end();)
+        it = it.value() == 0 ? table.erase(it) : std::next(it);
+    FUZZ_CHECK(table == asked, "the table holds other stakes than those asked for");
+    if (request.toggleJetonMode)
+        FUZZ_CHECK(selected < 0, "a chip is left selected");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::application();
+    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    QString error;
+    if (const auto request = KTBetPlanner::parse(body, &error)) {
+        FUZZ_CHECK(request->items.size() <= KTBetPlanner::maxItems && request->jetonValues.size() == 8, "bounds");
+        const auto again = KTBetPlanner::parse(KTBetPlanner::serialize(*request));
+        FUZZ_CHECK(again && again->toggleJetonMode == request->toggleJetonMode
+                       && again->jetonValues == request->jetonValues && again->items.size() == request->items.size(),
+                   "a request reads back the same");
+        QString why;
+        if (const auto clicks = KTBetPlanner::plan(*request, &why))
+            checkPlan(*request, *clicks);
+        else
+            FUZZ_CHECK(!why.isEmpty(), "a refused plan says why");
+    } else {
+        FUZZ_CHECK(!error.isEmpty(), "a refused request says why");
+    }
+
+    if (const auto clicks = KTBetPlanner::parseReply(body)) {
+        FUZZ_CHECK(clicks->size() <= KTBetPlanner::maxClicks, "%lld clicks", qlonglong(clicks->size()));
+        for (int click : *clicks)
+            FUZZ_CHECK(KTBetPlanner::isSpot(click) || KTBetPlanner::isButton(click), "click %d", click);
+        FUZZ_CHECK(KTBetPlanner::parseReply(KTBetPlanner::replyBody(*clicks)) == clicks, "a reply reads back the same");
+    }
+    return 0;
+}
