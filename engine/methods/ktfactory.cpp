@@ -165,11 +165,13 @@ KTMethodState *KTFactory::keep(std::unique_ptr<KTMethodState> state, const KTSta
 std::unique_ptr<KTMethodState> KTFactory::createUserMethod(const QString &name, const QList<int> &items)
 {
     // Each item once: a repeated number would count as two where one is covered.
-    // Only straight numbers: the method is settled and counted as one.
+    // Only straight numbers (or, in baccarat, the game's three results): the
+    // method is settled and counted as such.
     QList<KTBetItemID> ids;
     for (int value : items) {
         const KTBetItem *item = findBetItemIfKnown(KTBetItemID(value));
-        if (!item || item->type != KTMethodType::plein) {
+        const bool baccarat = item && (item->id == KTBetItemID::B_PLAYER || item->id == KTBetItemID::B_BANKER);
+        if (!item || (item->type != KTMethodType::plein && !baccarat)) {
             qWarning("Failed to load item %d", value);
             return nullptr;
         }

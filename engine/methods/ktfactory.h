@@ -62,8 +62,9 @@ public:
     std::unique_ptr<KTMethodState> createNumberMethod(const QString &name, const QList<int> &numbers, int centre,
                                                       KTMethodSubType subType);
 
-    /// A player's method of straight numbers (each kept once), for the engine to
-    /// register; nothing, with a warning, when an item is not a straight number.
+    /// A player's method of straight numbers (each kept once; in baccarat the
+    /// game's results), for the engine to register; nothing, with a warning, when
+    /// an item is none of those.
     std::unique_ptr<KTMethodState> createUserMethod(const QString &name, const QList<int> &items);
 
     /// The methodId of every state built so far whose method satisfies the predicate.

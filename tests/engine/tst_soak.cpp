@@ -1,7 +1,7 @@
 // A short seeded game of play, cancel, truncation, settings changes, saves and
-// restarts, checked after every step against an engine that is never torn down:
-// what is saved and read back at a restart makes the same game (tavrino-soak
-// plays the long one, also against a fresh replay).
+// restarts, checked after every step against an engine that is never torn down
+// (what is saved and read back at a restart makes the same game) and against a
+// fresh replay of the results (tavrino-soak plays the long one).
 
 #include "soakrun.h"
 
@@ -26,9 +26,8 @@ private slots:
         QTemporaryDir directory;
         KT::Soak::Options options;
         options.seed = seed;
-        options.steps = 1500;
+        options.steps = 800;
         options.directory = directory.path();
-        options.freshReplay = false;
         const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         const KT::Soak::Result result = KT::Soak::run(options);
         qInstallMessageHandler(previous);

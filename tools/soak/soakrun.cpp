@@ -393,7 +393,8 @@ private:
         // The favourites count the spins they play.
         if (step.kind == Step::activate && step.key == QLatin1String("favoris") && !m_player->playedValues().isEmpty())
             m_countedSinceChange.insert(step.key);
-        if (step.kind == Step::truncate || step.kind == Step::restart)
+        // A reduction that keeps every result rebuilds nothing.
+        if ((step.kind == Step::truncate && step.a < m_player->playedValues().size()) || step.kind == Step::restart)
             m_countedSinceChange.clear();
         if (step.kind != Step::restart) {
             for (KTEngine *engine : {m_player.get(), m_twin.get(), m_fresh.get()})
