@@ -229,6 +229,14 @@ std::optional<Request> parse(const QByteArray &body, QString *error)
     }
     request.toggleJetonMode = toggle.toBool(false);
 
+    // Absent, as from a program that does not send it: the button may be used.
+    const QJsonValue doubling = object.value(QStringLiteral("doubleButton"));
+    if (!doubling.isUndefined() && !doubling.isBool()) {
+        fail(error, QStringLiteral("\"doubleButton\" is not true or false"));
+        return std::nullopt;
+    }
+    request.doubleButton = doubling.toBool(true);
+
     const QJsonValue chips = object.value(QStringLiteral("jetonValues"));
     const QJsonArray values = chips.toArray();
     if (!chips.isArray() || values.size() != 8) {
@@ -257,6 +265,7 @@ QByteArray serialize(const Request &request)
         values.append(value);
     const QJsonObject object{{QStringLiteral("items"), items},
                              {QStringLiteral("toggleJetonMode"), request.toggleJetonMode},
+                             {QStringLiteral("doubleButton"), request.doubleButton},
                              {QStringLiteral("jetonValues"), values}};
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
@@ -267,7 +276,7 @@ std::optional<QList<int>> plan(const Request &request, QString *error)
 
     // Half of every stake, then the "double" button, when that is fewer clicks
     // (or when the whole stakes would take too many).
-    const bool halves = !request.items.isEmpty()
+    const bool halves = request.doubleButton && !request.items.isEmpty()
                         && std::all_of(request.items.cbegin(), request.items.cend(),
                                        [](const Item &item) { return item.bet % 2 == 0; });
     if (halves) {

@@ -23,6 +23,7 @@ struct Request {
     QList<Item> items;
     bool toggleJetonMode = false;
     QList<int> jetonValues; // chips 1 to 8, 0 for a chip not in use
+    bool doubleButton = true; // the table's "double" button may be clicked (optional in the body)
 };
 
 /// The most items and the largest stake a request may hold: a table has

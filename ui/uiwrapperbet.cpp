@@ -14,6 +14,7 @@
 #include "ktsettlement.h"
 
 #include <QDebug>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QTimer>
 
@@ -41,6 +42,17 @@ void UIWrapper::setUpAutomaticBet()
     m_connection = new UIConnectModel(this);
 }
 
+namespace {
+
+// A spot with a place on the screen: captured, or worked out from the captured
+// ones (those keep their "active" flag off); the corner of the screen is no spot.
+bool calibrated(const KT::KTCalibrationEntry *entry)
+{
+    return entry && (entry->active || entry->x != 0 || entry->y != 0);
+}
+
+} // namespace
+
 bool UIWrapper::bet()
 {
     if (!m_engine || !m_calibration)
@@ -56,14 +68,25 @@ bool UIWrapper::bet()
                                                 item.flags};
     request.toggleJetonMode = m_calibration->toggleJetonMode();
     request.jetonValues = chips;
+    request.doubleButton = calibrated(m_calibration->entry(int(KT::KTBetItemID::X_DBL)));
 
     m_connection->setPlannerUrl(m_calibration->plannerUrl());
     QFuture<QList<int>> plan =
         m_connection->requestPlan(KT::KTBetPlanner::serialize(request), m_calibration->plannerTimeoutMs());
     plan.waitForFinished(); // the player waits for the bet: nothing else may happen meanwhile
     const QList<int> clicks = plan.resultCount() > 0 ? plan.result() : QList<int>();
-    const QList<KT::KTCalibrationEntry> entries =
+    QList<KT::KTCalibrationEntry> entries =
         m_engine->suspended() ? QList<KT::KTCalibrationEntry>() : m_calibration->positions(clicks);
+    // A spot that was never calibrated would be clicked at the corner of the
+    // screen, or left out of the bet: nothing rather than a part of the bet.
+    for (const int id : clicks) {
+        if (!calibrated(m_calibration->entry(id))) {
+            qWarning().noquote() << QStringLiteral("No calibration for %1: nothing is clicked")
+                                        .arg(QString::fromLatin1(QMetaEnum::fromType<KT::KTBetItemID>().valueToKey(id)));
+            entries.clear();
+            break;
+        }
+    }
     KT::KTBetSequence::run(entries, m_calibration->mouseClickDelay(), *MouseServices::current());
     return true;
 }

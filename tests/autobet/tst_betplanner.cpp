@@ -45,28 +45,36 @@ void TestBetPlanner::plans_data()
     QTest::addColumn<bool>("toggle");
     QTest::addColumn<QList<int>>("clicks"); // empty with an error expected: see "fails"
     QTest::addColumn<bool>("fails");
+    QTest::addColumn<bool>("doubleButton");
 
-    QTest::newRow("nothing to bet") << Items{} << chipValues({10, 50}) << false << QList<int>{} << false;
+    QTest::newRow("nothing to bet") << Items{} << chipValues({10, 50}) << false << QList<int>{} << false << true;
     QTest::newRow("one chip, spots in the engine's order")
-        << Items{{5, 30, 0}, {1000, 10, 0}} << chipValues({10, 50}) << false << QList<int>{J1, 5, 5, 5, 1000} << false;
+        << Items{{5, 30, 0}, {1000, 10, 0}} << chipValues({10, 50}) << false << QList<int>{J1, 5, 5, 5, 1000} << false << true;
     QTest::newRow("largest chips first")
-        << Items{{17, 70, 0}} << chipValues({10, 50}) << false << QList<int>{J2, 17, J1, 17, 17} << false;
+        << Items{{17, 70, 0}} << chipValues({10, 50}) << false << QList<int>{J2, 17, J1, 17, 17} << false << true;
     QTest::newRow("a chip selected once for every spot it goes on")
-        << Items{{17, 60, 0}, {20, 50, 0}} << chipValues({10, 50}) << false << QList<int>{J2, 17, 20, J1, 17} << false;
+        << Items{{17, 60, 0}, {20, 50, 0}} << chipValues({10, 50}) << false << QList<int>{J2, 17, 20, J1, 17} << false << true;
     QTest::newRow("the double button when it saves clicks")
         << Items{{5, 20, 0}, {8, 20, 0}, {11, 20, 0}} << chipValues({10}) << false << QList<int>{J1, 5, 8, 11, DBL}
-        << false;
+        << false << true;
     QTest::newRow("fewest chips, not the largest first")
-        << Items{{5, 60, 0}} << chipValues({30, 40}) << false << QList<int>{J1, 5, 5} << false;
+        << Items{{5, 60, 0}} << chipValues({30, 40}) << false << QList<int>{J1, 5, 5} << false << true;
     QTest::newRow("toggling chips are unselected after their spots")
-        << Items{{5, 60, 0}} << chipValues({10, 50}) << true << QList<int>{J2, 5, J2, J1, 5, J1} << false;
+        << Items{{5, 60, 0}} << chipValues({10, 50}) << true << QList<int>{J2, 5, J2, J1, 5, J1} << false << true;
     QTest::newRow("a stake of no chip is left out")
-        << Items{{5, 0, 0}, {6, 10, 0}} << chipValues({10}) << false << QList<int>{J1, 6} << false;
+        << Items{{5, 0, 0}, {6, 10, 0}} << chipValues({10}) << false << QList<int>{J1, 6} << false << true;
     QTest::newRow("a stake the chips cannot make") << Items{{5, 15, 0}} << chipValues({10, 50}) << false
-                                                   << QList<int>{} << true;
-    QTest::newRow("no chip in use") << Items{{5, 10, 0}} << chipValues({}) << false << QList<int>{} << true;
+                                                   << QList<int>{} << true << true;
+    QTest::newRow("no chip in use") << Items{{5, 10, 0}} << chipValues({}) << false << QList<int>{} << true << true;
     QTest::newRow("more clicks than a bet may take")
-        << Items{{5, 1001, 0}} << chipValues({1}) << false << QList<int>{} << true;
+        << Items{{5, 1001, 0}} << chipValues({1}) << false << QList<int>{} << true << true;
+    QTest::newRow("a table without the double button")
+        << Items{{5, 20, 0}, {8, 20, 0}} << chipValues({10}) << false << QList<int>{J1, 5, 5, 8, 8} << false << false;
+    // 997 clicks whole, 500 with half the stake and the double button.
+    QList<int> halves{J1};
+    halves << QList<int>(498, 5) << DBL;
+    QTest::newRow("the double button when the whole stakes take too many clicks")
+        << Items{{5, 996, 0}} << chipValues({1}) << false << halves << false << true;
 }
 
 void TestBetPlanner::plans()
@@ -76,9 +84,10 @@ void TestBetPlanner::plans()
     QFETCH(bool, toggle);
     QFETCH(QList<int>, clicks);
     QFETCH(bool, fails);
+    QFETCH(bool, doubleButton);
 
     QString error;
-    const std::optional<QList<int>> plan = Planner::plan({items, toggle, chips}, &error);
+    const std::optional<QList<int>> plan = Planner::plan({items, toggle, chips, doubleButton}, &error);
     QCOMPARE(!plan.has_value(), fails);
     if (fails)
         QVERIFY(!error.isEmpty());
@@ -103,6 +112,7 @@ void TestBetPlanner::malformedRequests_data()
     QTest::newRow("seven chips") << QByteArray(R"({"items":[],"jetonValues":[10,50,0,0,0,0,0]})");
     QTest::newRow("toggle mode in text")
         << QByteArray(R"({"items":[],"toggleJetonMode":"yes",)" + chips + "}");
+    QTest::newRow("double button in text") << QByteArray(R"({"items":[],"doubleButton":1,)" + chips + "}");
     QByteArray many = R"({"items":[)";
     for (int i = 0; i < 100000; ++i)
         many += R"({"id":5,"bet":10},)";
@@ -120,7 +130,7 @@ void TestBetPlanner::malformedRequests()
 
 void TestBetPlanner::requestRoundTrip()
 {
-    const Planner::Request request{{{5, 30, 2}, {1000, 10, 0}}, true, chipValues({10, 50, 100})};
+    const Planner::Request request{{{5, 30, 2}, {1000, 10, 0}}, true, chipValues({10, 50, 100}), false};
     const QByteArray body = Planner::serialize(request);
     QVERIFY(body.contains('\n')); // indented, as the program sends it
     const std::optional<Planner::Request> read = Planner::parse(body);
@@ -131,6 +141,9 @@ void TestBetPlanner::requestRoundTrip()
     QCOMPARE(read->items[0].flags, 2);
     QVERIFY(read->toggleJetonMode);
     QCOMPARE(read->jetonValues, request.jetonValues);
+    QVERIFY(!read->doubleButton);
+    // A body without the field, as another program sends it: the button may be used.
+    QVERIFY(Planner::parse(R"({"items":[],"jetonValues":[10,0,0,0,0,0,0,0]})")->doubleButton);
 }
 
 void TestBetPlanner::replies_data()

@@ -25,6 +25,7 @@ void checkPlan(const KTBetPlanner::Request &request, const QList<int> &clicks)
     int selected = -1;
     for (int click : clicks) {
         if (click == doubleButton) {
+            FUZZ_CHECK(request.doubleButton, "the double button clicked on a table said to have none");
             for (qint64 &stake : table)
                 stake *= 2;
         } else if (KTBetPlanner::isButton(click)) {
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const auto request = KTBetPlanner::parse(body, &error)) {
         FUZZ_CHECK(request->items.size() <= KTBetPlanner::maxItems && request->jetonValues.size() == 8, "bounds");
         const auto again = KTBetPlanner::parse(KTBetPlanner::serialize(*request));
-        FUZZ_CHECK(again && again->toggleJetonMode == request->toggleJetonMode
+        FUZZ_CHECK(again && again->toggleJetonMode == request->toggleJetonMode && again->doubleButton == request->doubleButton
                        && again->jetonValues == request->jetonValues && again->items.size() == request->items.size(),
                    "a request reads back the same");
         QString why;

@@ -191,18 +191,24 @@ void TestAutoBet::timeoutClicksNothing()
 void TestAutoBet::foreignReplyClicksNothing_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("an unknown spot") << QByteArray(R"({"items":[10001, 1000, 99999]})");
-    QTest::newRow("not a plan") << QByteArray(R"({"clicks":[10001, 1000]})");
-    QTest::newRow("not JSON") << QByteArray("10001,1000");
+    QTest::addColumn<QString>("warning");
+    const QString refused = QStringLiteral("^Plan refused: ");
+    QTest::newRow("an unknown spot") << QByteArray(R"({"items":[10001, 1000, 99999]})") << refused;
+    QTest::newRow("not a plan") << QByteArray(R"({"clicks":[10001, 1000]})") << refused;
+    QTest::newRow("not JSON") << QByteArray("10001,1000") << refused;
     QByteArray many = R"({"items":[10001)";
     for (int i = 0; i < 600; ++i)
         many += ",1000";
-    QTest::newRow("more clicks than a bet may take") << QByteArray(many + "]}");
+    QTest::newRow("more clicks than a bet may take") << QByteArray(many + "]}") << refused;
+    // A spot of the table that was never calibrated: not a part of the bet either.
+    QTest::newRow("a spot not calibrated") << QByteArray(R"({"items":[10001, 1000, 17]})")
+                                           << QStringLiteral("^No calibration for N17: nothing is clicked$");
 }
 
 void TestAutoBet::foreignReplyClicksNothing()
 {
     QFETCH(QByteArray, reply);
+    QFETCH(QString, warning);
     // The service answers from a thread of its own, made and ended there: the
     // request waits on this one.
     QThread serviceThread;
@@ -224,7 +230,7 @@ void TestAutoBet::foreignReplyClicksNothing()
     KT::KTCalibration *calibration = m_wrapper->calibrationData();
     calibration->setPlannerUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
     playRed(true);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Plan refused: ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     QVERIFY(m_wrapper->bet());
     QTest::qWait(200); // the service sees the connection closed
     QThread *here = thread();
