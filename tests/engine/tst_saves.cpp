@@ -9,6 +9,7 @@
 #include "montantefile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,29 +160,56 @@ void TestSaves::killedWhileSaving()
     const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
     QVERIFY(file.reads(file.older) && file.reads(file.newer));
     const QString path = m_dir.filePath(QStringLiteral("saved-") + QString::number(qHash(kind)));
-    // Kills land from the child's start (a few milliseconds) to about four saves later.
     QElapsedTimer timer;
     timer.start();
     QVERIFY(file.save(path, true) && file.save(path, false));
-    const int longestSaveUs = int(5000 + 2 * timer.nsecsElapsed() / 1000);
+    const int saveUs = int(std::max<qint64>(200, timer.nsecsElapsed() / 2000));
 
-    // A child saves the two versions in turn, as fast as it can, until it is
-    // killed; between kills the file must be one version or the other.
+    // A child saves the two versions in turn, as fast as it can, and says so
+    // after each save; it is killed after 0 to 2 saves, at a random moment of
+    // the next one, whatever the speed of the machine. Between kills the file
+    // must be one version or the other.
     const int kills = qEnvironmentVariableIntValue("TAVRINO_KILLS") > 0 ? qEnvironmentVariableIntValue("TAVRINO_KILLS")
                                                                           : 1000;
     QRandomGenerator random(20261213);
-    int older = 0, newer = 0;
+    int older = 0, newer = 0, stalled = 0;
     for (int k = 0; k < kills; ++k) {
+        int saved[2];
+        QVERIFY(pipe(saved) == 0);
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            for (bool second = k % 2 == 0;; second = !second)
+            ::close(saved[0]);
+            // Every child starts from the same random state, so its scratch
+            // files would take the names of those a killed child left behind.
+            const QString scratch = m_dir.filePath(QStringLiteral("tmp-%1").arg(k));
+            QDir().mkpath(scratch);
+            qputenv("TMPDIR", QFile::encodeName(scratch));
+            for (bool second = k % 2 == 0;; second = !second) {
                 file.save(path, second);
+                [[maybe_unused]] const ssize_t said = ::write(saved[1], "s", 1);
+            }
         }
-        usleep(random.bounded(longestSaveUs));
+        ::close(saved[1]);
+        // A save that does not come within seconds is not waited for (the kill
+        // then lands wherever the child is).
+        char done = 0;
+        pollfd said{saved[0], POLLIN, 0};
+        for (int wait = int(random.bounded(3)); wait > 0; --wait) {
+            if (::poll(&said, 1, 5000) != 1 || ::read(saved[0], &done, 1) != 1) {
+                ++stalled;
+                break;
+            }
+        }
+        usleep(random.bounded(saveUs + saveUs / 2));
         ::kill(child, SIGKILL);
+        ::close(saved[0]);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
+        // The settings' lock file of a child killed as it made it may be empty;
+        // the toolkit then waits half a minute before taking it as stale. The
+        // child is known dead here: its lock goes at once.
+        QFile::remove(path + QStringLiteral(".lock"));
         const QByteArray bytes = readAll(path);
         QVERIFY2(bytes == file.older || bytes == file.newer,
                  qPrintable(QStringLiteral("a torn %1 after kill %2: %3 bytes").arg(kind).arg(k).arg(bytes.size())));
@@ -188,8 +217,9 @@ void TestSaves::killedWhileSaving()
         (bytes == file.older ? older : newer) += 1;
     }
     qInstallMessageHandler(previous);
-    qInfo("%s: %d kills, %d times the older file, %d times the newer", qPrintable(kind), kills, older, newer);
-    QVERIFY(older > 0 && newer > 0); // the kills did land in the middle of the saving
+    qInfo("%s: %d kills, %d times the older file, %d times the newer, %d saves waited for in vain", qPrintable(kind),
+          kills, older, newer, stalled);
+    QVERIFY(older > 0 && newer > 0); // kills landed between and inside saves
 }
 
 void TestSaves::fullDisk_data()

@@ -126,10 +126,21 @@ struct Fixture {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+namespace {
+Fixture *fixture = nullptr;
+}
+
+// The catalogue and the settings of a new player, made once before the inputs
+// (their time counts against no input).
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzSupport::application();
-    static Fixture *fixture = new Fixture;
+    fixture = new Fixture;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
     KTEngine &engine = fixture->engine;
 
     fixture->write(QStringLiteral("input"), QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
