@@ -4,6 +4,8 @@
 #include "ktplannerserver.h"
 
 #include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,9 +38,14 @@ public:
             reply->deleteLater();
             QList<int> clicks;
             if (reply->error() != QNetworkReply::NoError) {
-                qWarning().noquote() << QStringLiteral("ERR ")
-                                            + QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>()
-                                                                      .valueToKey(reply->error()));
+                QString line = QStringLiteral("ERR ")
+                               + QString::fromLatin1(
+                                   QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
+                // The service's own reason, when it gave one (a stake the chips cannot make).
+                const QJsonObject answer = QJsonDocument::fromJson(reply->read(64 * 1024)).object();
+                if (const QString why = answer.value(QStringLiteral("error")).toString(); !why.isEmpty())
+                    line += QStringLiteral(": ") + why.left(300);
+                qWarning().noquote() << line;
             } else {
                 const QByteArray answer = reply->readAll();
                 qDebug().noquote() << QStringLiteral("RESP ") + QString::fromUtf8(answer);

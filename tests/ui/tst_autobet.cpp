@@ -54,6 +54,7 @@ private Q_SLOTS:
     void controlKeyInterrupts();
     void nothingWhileSuspended();
     void noChipNoBet();
+    void stakeTheChipsCannotMake();
     void timeoutClicksNothing();
     void foreignReplyClicksNothing_data();
     void foreignReplyClicksNothing();
@@ -169,6 +170,19 @@ void TestAutoBet::noChipNoBet()
     m_wrapper->calibrationData()->setItems({first});
     QTest::ignoreMessage(QtWarningMsg, "No chip is calibrated: nothing can be placed");
     QVERIFY(!m_wrapper->bet());
+    QVERIFY(m_mouse->clicks().isEmpty());
+}
+
+void TestAutoBet::stakeTheChipsCannotMake()
+{
+    KT::KTFinancial money = m_engine->financial();
+    money.csConfig.jeton = money.csConfig.jetonOrigine = 15; // chips of 0.10 and 0.50
+    m_engine->setFinancial(money);
+    playRed(true);
+    QTRY_COMPARE(m_engine->itemsToPlay().value(0).stake, KT::KTMoney(15));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^ERR .*: A stake of 15 on .* cannot be made with the chips")));
+    QVERIFY(m_wrapper->bet());
     QVERIFY(m_mouse->clicks().isEmpty());
 }
 
