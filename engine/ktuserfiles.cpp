@@ -111,7 +111,7 @@ bool loadMethods(KTEngine &engine, const QString &location, bool clearFirst, boo
             if (line.name.isEmpty())
                 done.removedByEmptyName += removed;
         }
-        if (auto state = factory.createUserMethod(line.name, line.values)) {
+        if (auto state = factory.createUserMethod(line.name, line.values, engine.isBaccarat())) {
             engine.addMethodState(std::move(state));
             ++done.created;
         } else {

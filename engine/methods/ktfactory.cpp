@@ -162,16 +162,20 @@ KTMethodState *KTFactory::keep(std::unique_ptr<KTMethodState> state, const KTSta
     return m_built.back().get();
 }
 
-std::unique_ptr<KTMethodState> KTFactory::createUserMethod(const QString &name, const QList<int> &items)
+std::unique_ptr<KTMethodState> KTFactory::createUserMethod(const QString &name, const QList<int> &items, bool baccarat)
 {
     // Each item once: a repeated number would count as two where one is covered.
-    // Only straight numbers (or, in baccarat, the game's three results): the
-    // method is settled and counted as such.
+    // Only the straight numbers of the wheel, or in baccarat the game's three
+    // results: the method is settled and counted as such, and saved as numbers.
+    const auto accepted = [baccarat](int value) {
+        if (baccarat)
+            return value == int(KTBetItemID::B_TIE) || value == int(KTBetItemID::B_PLAYER)
+                   || value == int(KTBetItemID::B_BANKER);
+        return value >= 0 && value <= 36;
+    };
     QList<KTBetItemID> ids;
     for (int value : items) {
-        const KTBetItem *item = findBetItemIfKnown(KTBetItemID(value));
-        const bool baccarat = item && (item->id == KTBetItemID::B_PLAYER || item->id == KTBetItemID::B_BANKER);
-        if (!item || (item->type != KTMethodType::plein && !baccarat)) {
+        if (!accepted(value) || !findBetItemIfKnown(KTBetItemID(value))) {
             qWarning("Failed to load item %d", value);
             return nullptr;
         }

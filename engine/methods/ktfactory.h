@@ -62,10 +62,11 @@ public:
     std::unique_ptr<KTMethodState> createNumberMethod(const QString &name, const QList<int> &numbers, int centre,
                                                       KTMethodSubType subType);
 
-    /// A player's method of straight numbers (each kept once; in baccarat the
-    /// game's results), for the engine to register; nothing, with a warning, when
-    /// an item is none of those.
-    std::unique_ptr<KTMethodState> createUserMethod(const QString &name, const QList<int> &items);
+    /// A player's method of straight numbers 0 to 36 (each kept once; in
+    /// baccarat, of the game's three results), for the engine to register;
+    /// nothing, with a warning, when an item is none of those.
+    std::unique_ptr<KTMethodState> createUserMethod(const QString &name, const QList<int> &items,
+                                                    bool baccarat = false);
 
     /// The methodId of every state built so far whose method satisfies the predicate.
     QSet<int> group(const std::function<bool(const KTMethod &)> &predicate) const;

@@ -231,10 +231,11 @@ void TestMethodFiles::unknownItemsAndBadNames()
     // street: the method settles as straight numbers) refuse the line; repeated
     // numbers are kept once.
     writeFile(QStringLiteral("items.txt"),
-              "Bad :1,40,2\nGood :3\nDozen :800\nSplits :100,101,200\nRepeats :5,5,5,0,0\n");
+              "Bad :1,40,2\nGood :3\nDozen :800\nSplits :100,101,200\nTie :4000\nRepeats :5,5,5,0,0\n");
     QTest::ignoreMessage(QtWarningMsg, "Failed to load item 40");
     QTest::ignoreMessage(QtWarningMsg, "Failed to load item 800");
     QTest::ignoreMessage(QtWarningMsg, "Failed to load item 100");
+    QTest::ignoreMessage(QtWarningMsg, "Failed to load item 4000"); // baccarat's tie, no roulette item
     QVERIFY(KTUserFiles::loadMethods(engine, QStringLiteral("items.txt")));
     QCOMPARE(userNames(engine), (QStringList{"Good", "Repeats"}));
     QCOMPARE(userStates(engine).last()->method()->numbers(), (QList<int>{5, 0}));

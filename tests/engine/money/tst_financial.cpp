@@ -238,7 +238,7 @@ void TestFinancial::baccaratStakesItsOwnItems()
 {
     KTEngine engine(KTGameType::baccarat);
     const int tie = addFixedMethod(engine, {KTBetItemID::B_TIE}, KTMethodType::plein, QStringLiteral("tie"));
-    auto made = KTFactory().createUserMethod(QStringLiteral("player"), {int(KTBetItemID::B_PLAYER)});
+    auto made = KTFactory().createUserMethod(QStringLiteral("player"), {int(KTBetItemID::B_PLAYER)}, true);
     QVERIFY(made);
     const int player = engine.nextMethodId();
     engine.addMethodState(std::move(made));
