@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QPromise>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -48,12 +47,9 @@ KTEngine::~KTEngine()
 {
     if (d->taskPool) {
         d->taskPool->clear();
-        d->taskPool->waitForDone(-1);
+        d->taskPool.reset(); // after the job in progress
     }
-    if (d->methodPool) {
-        d->methodPool->clear();
-        d->methodPool->waitForDone(-1);
-    }
+    d->methodPool.reset();
     // The player's choices are kept when the engine goes.
     setSettingsEnabled(false);
     KTEngine *self = this;
@@ -80,22 +76,19 @@ bool KTEngine::isBaccarat() const
 void KTEngine::setConcurrent(bool on)
 {
     if (on) {
-        if (!d->methodPool) {
-            d->methodPool = std::make_unique<QThreadPool>();
-            d->methodPool->setMaxThreadCount(4);
-        }
-        if (!d->taskPool) {
-            d->taskPool = std::make_unique<QThreadPool>();
-            d->taskPool->setMaxThreadCount(1);
-        }
+        // As many threads as cores: a state keeps its place in the same share,
+        // so it is evaluated on the same thread every spin.
+        if (!d->methodPool)
+            d->methodPool = std::make_unique<KTWorkerPool>();
+        if (!d->taskPool)
+            d->taskPool = std::make_unique<KTTaskQueue>();
         m_concurrent = true;
         return;
     }
-    m_concurrent = false;
+    // The jobs already queued still run with the pools.
     if (d->taskPool)
-        d->taskPool->waitForDone(-1);
-    if (d->methodPool)
-        d->methodPool->waitForDone(-1);
+        d->taskPool->drain();
+    m_concurrent = false;
     d->taskPool.reset();
     d->methodPool.reset();
 }
@@ -111,7 +104,7 @@ QFuture<void> KTEngine::runTask(std::function<void()> job)
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
-    d->taskPool->start([promise, job = std::move(job)] {
+    d->taskPool->post([promise, job = std::move(job)] {
         const int number = jobCounter++;
         qDebug().noquote() << QStringLiteral("RUNNING %1").arg(number);
         job();
@@ -123,15 +116,15 @@ QFuture<void> KTEngine::runTask(std::function<void()> job)
 
 QFuture<void> KTEngine::applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock)
 {
-    if (m_concurrent && d->methodPool) {
-        // A plain map: the results are not wanted, and collecting them would cost a
-        // locked store per state. The functor, kept by the running map, owns the list
-        // that the map walks.
-        auto states = std::make_shared<const QList<KTMethodState *>>(methodStates());
-        return QtConcurrent::map(d->methodPool.get(), states->begin(), states->end(),
-                                 [states, function = std::move(function)](KTMethodState *state) { function(state); });
-    }
     const QList<KTMethodState *> states = methodStates();
+    if (m_concurrent && d->methodPool) {
+        // Each thread walks its own contiguous share of the list; the results are not wanted.
+        d->methodPool->run(states.size(), [&](qsizetype begin, qsizetype end) {
+            for (qsizetype i = begin; i < end; ++i)
+                function(states[i]);
+        });
+        return readyFuture();
+    }
 
     std::optional<QMutexLocker<QMutex>> locker;
     if (holdLock)

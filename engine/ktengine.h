@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -41,7 +42,8 @@ enum class KTGameType {
 
 /// The game: results, method states, configuration, money, progressions and
 /// notifications. Every change of the game is a job on a single-thread queue;
-/// inside a job the methods are evaluated in parallel on a method pool.
+/// inside a job the methods are evaluated in parallel on a method pool, one
+/// thread per core, each thread with a fixed share of the states.
 ///
 /// Locks: the engine mutex guards the results, the money, the configuration,
 /// the progressions, the notifications and the state list; each method's mutex
@@ -89,6 +91,8 @@ public:
     QFuture<void> truncatePlayedItems(int count);
     QFuture<void> restart(bool resetMoney, bool clearResults);
     QFuture<void> runTask(std::function<void()> job);
+    /// Runs function on every state (in parallel with the pools on) and returns
+    /// once all are done, with a finished future.
     QFuture<void> applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock);
 
     void setConcurrent(bool on);
@@ -218,7 +222,7 @@ private:
     QList<int> m_playedValues;
     std::unique_ptr<Private> d;
     bool m_activeOnly = false;
-    bool m_concurrent = false;
+    std::atomic<bool> m_concurrent = false; // read by the jobs, written by the caller
 };
 
 } // namespace KT

@@ -7,11 +7,11 @@
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
 #include "ktsettingsstore.h"
+#include "ktworkers.h"
 
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QThreadPool>
 
 #include <memory>
 #include <vector>
@@ -93,8 +93,8 @@ struct KTEngine::Private {
     std::unique_ptr<KTSettingsStore> store;
     std::function<void(QSettings *)> settingsListener;
     mutable QMutex mutex;
-    std::unique_ptr<QThreadPool> methodPool;
-    std::unique_ptr<QThreadPool> taskPool;
+    std::unique_ptr<KTWorkerPool> methodPool;
+    std::unique_ptr<KTTaskQueue> taskPool;
     int registrationCounter = 0;
     int methodSortType = 2; // "Score Total"
     KTMethodState *favouritesState = nullptr;
