@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -382,11 +383,14 @@ public:
     /// nullptr selects the shared default.
     void setConfig(const KTStatsConfig *config);
 
-    // Markers written by the automatic methods on the states they examine.
-    bool chosenByRatio() const { return m_chosenByRatio; }
-    void setChosenByRatio(bool on) { m_chosenByRatio = on; }
-    bool chosenByTendance() const { return m_chosenByTendance; }
-    void setChosenByTendance(bool on) { m_chosenByTendance = on; }
+    // Markers written by the automatic methods on the states they examine. They
+    // are atomic and need no lock: an automatic method writes them on every
+    // state while holding its own mutex, and taking another state's mutex there
+    // would nest two method mutexes (two automatic methods, opposite orders).
+    bool chosenByRatio() const { return m_chosenByRatio.load(std::memory_order_relaxed); }
+    void setChosenByRatio(bool on) { m_chosenByRatio.store(on, std::memory_order_relaxed); }
+    bool chosenByTendance() const { return m_chosenByTendance.load(std::memory_order_relaxed); }
+    void setChosenByTendance(bool on) { m_chosenByTendance.store(on, std::memory_order_relaxed); }
 
 private:
     struct Playing {
@@ -523,8 +527,8 @@ private:
     int m_customBlockMin = 0;
     int m_customBlockMax = 0;
     unsigned m_visibilityMask = VisiblePro;
-    bool m_chosenByRatio = false;
-    bool m_chosenByTendance = false;
+    std::atomic<bool> m_chosenByRatio = false;
+    std::atomic<bool> m_chosenByTendance = false;
     double m_scoreThreshold = 4.0;
     mutable QList<int> m_excessHistogram;
     mutable QList<int> m_excessEcarts;

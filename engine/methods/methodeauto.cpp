@@ -222,18 +222,10 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
     if ((byRatio || byTendance) && !alreadyMarked) {
         for (KTMethodState *s : context.methodStates()) {
             const bool mark = s == choice;
-            const auto write = [&](KTMethodState &st) {
-                if (byRatio)
-                    st.setChosenByRatio(mark);
-                else
-                    st.setChosenByTendance(mark);
-            };
-            if (s == self) {
-                write(*s);
-            } else {
-                QMutexLocker locker(&s->method()->mutex());
-                write(*s);
-            }
+            if (byRatio)
+                s->setChosenByRatio(mark);
+            else
+                s->setChosenByTendance(mark);
         }
     }
 
