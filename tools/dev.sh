@@ -5,7 +5,10 @@
 #                                   history into it and print the path of a picture of the window
 #   tools/dev.sh replay [args...]   build tavrino-cli and run "tavrino-cli replay args..."; without
 #                                   args, replay data/sample-roulette.txt and print the table
-#   tools/dev.sh test [--sanitize]  build everything and run every test (on an Xvfb display)
+#   tools/dev.sh test [--sanitize]  build everything and run every test (on an Xvfb display);
+#                                   --sanitize: with AddressSanitizer and UndefinedBehaviorSanitizer
+#   tools/dev.sh test --tsan        build the engine, the automatic bet and the command line with
+#                                   ThreadSanitizer and run their suites (the desktop program is left out)
 #   tools/dev.sh fuzz [--time S] [TARGET...]
 #                                   build the fuzz targets with clang (libFuzzer, ASan, UBSan) and run
 #                                   each for S seconds (30) from its stored inputs; a fault found is
@@ -85,6 +88,15 @@ test)
     if [ "${1:-}" = "--sanitize" ]; then
         configure build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVRINO_SANITIZE=ON
         dir=build-asan
+    elif [ "${1:-}" = "--tsan" ]; then
+        configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINO_TSAN=ON -DTAVRINO_BUILD_UI=OFF
+        cmake --build build-tsan
+        # Qt and GLib are not built with the checker: what they do inside their own
+        # code (their thread pools, Qt Test's watchdog) is left to them, and every
+        # report stops the suite.
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1" \
+            ctest --test-dir build-tsan --output-on-failure --timeout 1800
+        exit
     else
         configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
         dir=build
@@ -125,7 +137,7 @@ fuzz)
     exit $status
     ;;
 *)
-    echo "usage: tools/dev.sh run [args...] | tools/dev.sh replay [args...] | tools/dev.sh test [--sanitize] | tools/dev.sh fuzz [--time S] [target...]" >&2
+    echo "usage: tools/dev.sh run [args...] | tools/dev.sh replay [args...] | tools/dev.sh test [--sanitize|--tsan] | tools/dev.sh fuzz [--time S] [target...]" >&2
     exit 2
     ;;
 esac
