@@ -768,7 +768,10 @@ void KTMethodState::findBlock()
                                 m_customBlockMax, m_config->blockMaxFromDominant});
     m_blockMin = block.min;
     m_blockMax = block.max;
-    m_dominantEcarts = block.dominant;
+    // Refilled in place: the list keeps its storage from one search to the next.
+    m_dominantEcarts.clear();
+    for (int g : block.dominant)
+        m_dominantEcarts.append(g);
     m_dominantMask = 0;
     for (int g : block.dominant) {
         if (g < 64)

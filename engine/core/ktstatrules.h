@@ -3,6 +3,7 @@
 #include "ktenums.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 namespace KT::KTStatRules {
 
@@ -26,7 +27,9 @@ Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count
 struct Block {
     int min = 0;
     int max = 0;
-    QList<int> dominant; // the most frequent lengths, in the order chosen
+    // The most frequent lengths, in the order chosen; held inline, as the block is
+    // searched again after most wins of every state.
+    QVarLengthArray<int, 16> dominant;
 };
 
 /// What the block search needs of a state.

@@ -477,7 +477,7 @@ void OracleState::computeBlocks(bool full)
                                 m_customBlockMax, m_config->blockMaxFromDominant});
     m_blockMin = block.min;
     m_blockMax = block.max;
-    m_dominantEcarts = block.dominant;
+    m_dominantEcarts = QList<int>(block.dominant.begin(), block.dominant.end());
 }
 
 // ---------------------------------------------------------------------------
