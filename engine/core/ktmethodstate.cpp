@@ -185,9 +185,64 @@ void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
 
 void KTMethodState::recordEntry(const KTStateEntry &entry)
 {
+    const CurveShape before = currentShape();
     countEntry(m_history.size(), entry);
     m_history.append(entry);
     updateWindowCounts();
+    extendCurveRing(before, entry);
+}
+
+// How one entry changes the curve (see balanceCurve): the points take the
+// entries' numbers played step by step, and the newest point may stand one
+// step past the history, taking nothing; the new entry is then its step. A
+// loss adds a point to the open segment. A win closes the open segment with a
+// point and opens a new one; unless the payout is 1, the segment it makes the
+// second-to-last gets no payout at its close, which the previous second-to-last
+// now does get: that closing point and every point after it rise by the payout.
+void KTMethodState::extendCurveRing(const CurveShape &before, const KTStateEntry &entry)
+{
+    CurveRing &ring = m_curveRing;
+    if (!ring.valid)
+        return; // rebuilt when next read
+    const qsizetype entries = before.entries;
+    const qsizetype steps = qsizetype(before.closedGapsSum) + before.wins + before.open + 1;
+    const bool pastHistory = steps > entries;
+    const int payout = m_seriesPayout + 1;
+    qsizetype length = ring.length;
+
+    if (pastHistory)
+        ring.at(length - 1) -= entry.numbersPlayed;
+    // The point after `from`, one step further: past the history it takes nothing.
+    const auto nextPoint = [&](int from) {
+        return pastHistory ? from : from - m_history.numbersPlayedAt(steps);
+    };
+    const auto push = [&](int point) { ring.at(length++) = point; };
+
+    if (entry.won()) {
+        if (before.wins >= 1 && m_seriesPayout != 1) {
+            const qsizetype oldestHeld = length - ring.held();
+            for (qsizetype i = std::max(length - before.open - 2, oldestHeld); i < length; ++i)
+                ring.at(i) += payout;
+        }
+        const int closing = ring.at(length - 1) + (m_seriesPayout == 1 ? payout : 0);
+        push(closing);
+        push(nextPoint(closing));
+    } else if (!entry.neutral()) {
+        push(nextPoint(ring.at(length - 1)));
+    }
+    ring.length = length;
+}
+
+void KTMethodState::ensureCurveRing() const
+{
+    if (m_curveRing.valid)
+        return;
+    CurveTail curve;
+    curveTail(currentShape(), false, CurveRing::capacity, curve);
+    for (qsizetype i = 0; i < curve.tail.size(); ++i)
+        m_curveRing.at(curve.first + i) = curve.tail[i];
+    m_curveRing.length = curve.points;
+    m_curveRing.valid = true;
 }
 
 void KTMethodState::recountFromHistory()
@@ -202,6 +257,7 @@ void KTMethodState::recountFromHistory()
         countEntry(i, m_history.at(i));
     m_window = {};
     updateWindowCounts();
+    m_curveRing.valid = false;
 }
 
 void KTMethodState::updateWindowCounts()
@@ -631,6 +687,21 @@ double KTMethodState::computeTendanceValue() const
     if (points < m_config->tendanceMinPoints || points == 0)
         return notANumber;
     const qsizetype n = std::min<qsizetype>(m_config->tendanceWindow, points);
+    if (n <= CurveRing::capacity) {
+        ensureCurveRing();
+        Q_ASSERT(m_curveRing.length == points);
+        int newest[CurveRing::capacity];
+        for (qsizetype i = 0; i < n; ++i)
+            newest[i] = m_curveRing.at(points - n + i);
+#ifndef NDEBUG
+        // Debug builds (the sanitizer suites) check every ring against the walk.
+        CurveTail check;
+        curveTail(shape, false, n, check);
+        Q_ASSERT_X(std::equal(newest, newest + n, check.tail.begin(), check.tail.end()), "computeTendanceValue",
+                   "the curve ring differs from the history");
+#endif
+        return m_config->tendanceFactor * fitSlope(newest, points - n, points - n, n);
+    }
     CurveTail curve;
     curveTail(shape, false, n, curve);
     return m_config->tendanceFactor * fitSlope(curve.tail.data(), curve.first, points - n, n);
@@ -1005,6 +1076,7 @@ void KTMethodState::setConfig(const KTStatsConfig *config)
     m_shortTermCount = m_config->shortTermCount;
     m_wheelSize = m_config->wheelSize;
     m_seriesPayout = m_config->seriesPayout;
+    m_curveRing.valid = false;
     m_shortTermDirty = true;
     updateWindowCounts();
     m_cacheValid = 0;

@@ -415,6 +415,18 @@ private:
         QVarLengthArray<int, 128> tail;
     };
 
+    // The newest points of the balance curve (not extended), brought up to date
+    // entry by entry, so that the tendance of a spin needs no walk back through
+    // the history. Rebuilt from the history after a withdrawal or a new config.
+    struct CurveRing {
+        static constexpr qsizetype capacity = 32; // a power of two
+        std::array<int, capacity> points{};
+        qsizetype length = 0; // points of the whole curve; the ring holds the newest
+        bool valid = false;
+        int &at(qsizetype point) { return points[size_t(point & (capacity - 1))]; }
+        qsizetype held() const { return std::min(length, capacity); }
+    };
+
     Playing playing() const;
     CurveShape currentShape() const { return {m_history.size(), m_wins, m_closedGapsSum, m_currentEcart}; }
     static qsizetype curveLength(const CurveShape &shape, bool extended);
@@ -433,6 +445,10 @@ private:
     void countEntry(qsizetype index, const KTStateEntry &entry);
     /// Appends an entry and brings the running values up to date.
     void recordEntry(const KTStateEntry &entry);
+    /// Moves the curve ring past the entry just appended; before is the shape
+    /// the history had without it.
+    void extendCurveRing(const CurveShape &before, const KTStateEntry &entry);
+    void ensureCurveRing() const;
     /// Recomputes every running value from the history.
     void recountFromHistory();
     void countGapInHistogram(int gap);
@@ -494,6 +510,7 @@ private:
         int neutral = 0;
     };
     WindowCounts m_window;
+    mutable CurveRing m_curveRing;
     // What the block was last found from; it is found again only when one changes.
     struct BlockInputs {
         int wins = -1;
