@@ -693,7 +693,7 @@ double KTMethodState::computeTendanceValue() const
         int newest[CurveRing::capacity];
         for (qsizetype i = 0; i < n; ++i)
             newest[i] = m_curveRing.at(points - n + i);
-#ifndef NDEBUG
+#ifndef QT_NO_DEBUG
         // Debug builds (the sanitizer suites) check every ring against the walk.
         CurveTail check;
         curveTail(shape, false, n, check);
@@ -841,10 +841,9 @@ void KTMethodState::findBlock()
     m_blockMax = block.max;
     // Refilled in place: the list keeps its storage from one search to the next.
     m_dominantEcarts.clear();
-    for (int g : block.dominant)
-        m_dominantEcarts.append(g);
     m_dominantMask = 0;
     for (int g : block.dominant) {
+        m_dominantEcarts.append(g);
         if (g < 64)
             m_dominantMask |= quint64(1) << g;
     }
