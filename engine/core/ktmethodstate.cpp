@@ -38,9 +38,39 @@ const KTStatsConfig &KTStatsConfig::sharedDefault()
 // ---------------------------------------------------------------------------
 // History storage
 
-KTStateEntry KTStateHistory::wideAt(qsizetype index) const
+double KTStateHistory::olderTendance(qsizetype index) const
 {
-    return m_wide.value(index);
+    if (!m_pinnedTendances.isEmpty()) {
+        const auto pinned = m_pinnedTendances.constFind(index);
+        if (pinned != m_pinnedTendances.cend())
+            return *pinned;
+    }
+    Q_ASSERT(m_tendanceSource);
+    return m_tendanceSource(m_tendanceOwner, index);
+}
+
+int KTStateHistory::gapBefore(qsizetype index) const
+{
+    int gap = 0;
+    for (qsizetype i = index - 1; i >= 0; --i) {
+        const int flags = flagsAt(i);
+        if (flags & KTStateEntry::Won)
+            break;
+        gap += (flags & KTStateEntry::Neutral) ? 0 : 1;
+    }
+    return gap;
+}
+
+void KTStateHistory::setTendanceSource(const void *owner, TendanceSource source)
+{
+    m_tendanceOwner = owner;
+    m_tendanceSource = source;
+}
+
+void KTStateHistory::pinTendances()
+{
+    for (qsizetype i = 0; i < m_size; ++i)
+        m_pinnedTendances.insert(i, tendanceAt(i));
 }
 
 void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) const
@@ -49,12 +79,14 @@ void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) c
         const Block &b = block(from);
         const qsizetype i = from & blockMask;
         const qsizetype count = std::min(to - from, blockSize - i);
-        for (qsizetype k = 0; k < count; ++k)
-            out[k] = b.numbersPlayed[i + k];
+        if (b.played)
+            std::copy(b.played.get() + i, b.played.get() + i + count, out);
+        else
+            std::fill(out, out + count, int(b.commonPlayed));
         if (!m_wide.isEmpty()) {
             for (qsizetype k = 0; k < count; ++k) {
-                if (b.ecart[i + k] == wideMarker)
-                    out[k] = wideAt(from + k).numbersPlayed;
+                if (b.value[i + k] == wideMarker)
+                    out[k] = m_wide.value(from + k).numbersPlayed;
             }
         }
         out += count;
@@ -75,14 +107,22 @@ void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
 {
     Block &b = *m_blocks[size_t(index >> blockBits)];
     const qsizetype i = index & blockMask;
-    const bool narrow = entry.value >= INT8_MIN && entry.value <= INT8_MAX && entry.numbersPlayed >= 0
-                        && entry.numbersPlayed <= UINT8_MAX && entry.ecart >= 0 && entry.ecart < wideMarker
-                        && (entry.flags & ~0xFF) == 0;
-    b.tendanceValue[i] = entry.tendanceValue;
-    b.value[i] = int8_t(entry.value);
-    b.numbersPlayed[i] = uint8_t(entry.numbersPlayed);
+    const bool narrow = entry.value > wideMarker && entry.value <= INT8_MAX && entry.numbersPlayed >= 0
+                        && entry.numbersPlayed <= UINT8_MAX && (entry.flags & ~0xFF) == 0;
+    m_tendances[size_t(index & tendanceMask)] = entry.tendanceValue;
+    b.value[i] = narrow ? int8_t(entry.value) : wideMarker;
+    // A wide entry's count is read from its whole copy; the block's common one stands in.
+    const uint8_t played = narrow ? uint8_t(entry.numbersPlayed) : (i == 0 ? 0 : b.commonPlayed);
+    if (i == 0) {
+        b.commonPlayed = played;
+        b.played.reset();
+    } else if (!b.played && played != b.commonPlayed) {
+        b.played.reset(new uint8_t[size_t(blockSize)]);
+        std::fill(b.played.get(), b.played.get() + i, b.commonPlayed);
+    }
+    if (b.played)
+        b.played[i] = played;
     b.flags[i] = uint8_t(entry.flags);
-    b.ecart[i] = narrow ? uint16_t(entry.ecart) : wideMarker;
     if (!narrow)
         m_wide.insert(index, entry);
     else if (!m_wide.isEmpty())
@@ -93,8 +133,23 @@ void KTStateHistory::append(const KTStateEntry &entry)
 {
     if (size_t(m_size >> blockBits) == m_blocks.size())
         m_blocks.push_back(std::unique_ptr<Block>(new Block));
+    if (!m_tendances)
+        m_tendances.reset(new double[size_t(tendancesKept)]);
+#ifndef QT_NO_DEBUG
+    // Debug builds (the sanitizer suites) check that the tendance leaving the
+    // ring is worked out again to the same bits.
+    if (m_tendancesHeld == tendancesKept) {
+        const qsizetype leaving = m_size - tendancesKept;
+        const double kept = m_tendances[size_t(leaving & tendanceMask)];
+        const double again = olderTendance(leaving);
+        Q_ASSERT_X((std::isnan(kept) && std::isnan(again)) || kept == again, "KTStateHistory::append",
+                   "an older tendance is worked out differently");
+    }
+#endif
     store(m_size, entry);
     ++m_size;
+    Q_ASSERT_X(entry.ecart == ecartAt(m_size - 1), "KTStateHistory::append", "the gap is not the one counted back");
+    m_tendancesHeld = std::min(m_tendancesHeld + 1, tendancesKept);
 }
 
 void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
@@ -102,22 +157,26 @@ void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
     const qsizetype index = m_size - 1;
     Block &b = *m_blocks[size_t(index >> blockBits)];
     const qsizetype i = index & blockMask;
-    if (b.ecart[i] == wideMarker || (flags & ~0xFF) != 0) {
+    if (b.value[i] == wideMarker || (flags & ~0xFF) != 0) {
         KTStateEntry entry = at(index);
         entry.tendanceValue = tendanceValue;
         entry.flags = flags;
         store(index, entry);
         return;
     }
-    b.tendanceValue[i] = tendanceValue;
+    m_tendances[size_t(index & tendanceMask)] = tendanceValue;
     b.flags[i] = uint8_t(flags);
 }
 
 void KTStateHistory::removeLast()
 {
     --m_size;
+    // The ring keeps the entries before it as they were.
+    m_tendancesHeld = std::max<qsizetype>(0, m_tendancesHeld - 1);
     if (!m_wide.isEmpty())
         m_wide.remove(m_size);
+    if (!m_pinnedTendances.isEmpty())
+        m_pinnedTendances.remove(m_size);
     if ((m_size & blockMask) == 0)
         m_blocks.pop_back();
 }
@@ -126,6 +185,8 @@ void KTStateHistory::clear()
 {
     m_blocks.clear();
     m_wide.clear();
+    m_pinnedTendances.clear();
+    m_tendancesHeld = 0;
     m_size = 0;
 }
 
@@ -144,6 +205,7 @@ KTMethodState::KTMethodState(std::unique_ptr<KTMethod> method, int methodId, dou
     , m_ecartNotif(m_method->ecartNotif())
 {
     m_method->setMethodId(methodId);
+    m_history.setTendanceSource(this, &KTMethodState::tendanceOfEntry);
     computeBlocks(); // an empty record has no block: 0 ... -1
 }
 
@@ -164,6 +226,8 @@ void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
 {
     if (index % checkpointStride == 0)
         m_playedCheckpoints.append(m_numbersPlayedTotal);
+    if (index % shapeCheckpointStride == 0)
+        m_shapeCheckpoints.push_back({m_closedGapsSum, m_wins, m_currentEcart});
     m_numbersPlayedTotal += entry.numbersPlayed;
     m_wins += entry.won() ? 1 : 0;
     m_neutralSpins += entry.neutral() ? 1 : 0;
@@ -252,9 +316,10 @@ void KTMethodState::recountFromHistory()
     m_closedGapsSum = 0;
     m_ecartHistogram.clear();
     m_playedCheckpoints.clear();
+    m_shapeCheckpoints.clear();
     m_recentWins.clear();
     for (qsizetype i = 0; i < m_history.size(); ++i)
-        countEntry(i, m_history.at(i));
+        countEntry(i, m_history.storedAt(i));
     m_window = {};
     updateWindowCounts();
     m_curveRing.valid = false;
@@ -573,9 +638,9 @@ QList<int> KTMethodState::balanceCurve(bool extended) const
 {
     // Segments: the gap of every win in order, then the open gap (twice when extended).
     QList<int> segments;
-    for (const KTStateEntry &entry : m_history) {
-        if (entry.won())
-            segments.append(entry.ecart);
+    for (qsizetype i = 0; i < m_history.size(); ++i) {
+        if (m_history.wonAt(i))
+            segments.append(m_history.ecartAt(i));
     }
     const int open = m_currentEcart;
     segments.append(open);
@@ -680,6 +745,43 @@ void KTMethodState::curveTail(const CurveShape &shape, bool extended, qsizetype 
     }
 }
 
+KTMethodState::CurveShape KTMethodState::shapeBefore(qsizetype entries) const
+{
+    if (entries >= m_history.size())
+        return currentShape();
+    const qsizetype from = entries / shapeCheckpointStride * shapeCheckpointStride;
+    const ShapeCheckpoint &checkpoint = m_shapeCheckpoints[size_t(entries / shapeCheckpointStride)];
+    CurveShape shape{entries, checkpoint.wins, checkpoint.closedGapsSum, checkpoint.open};
+    for (qsizetype i = from; i < entries; ++i) {
+        const int flags = m_history.flagsAt(i);
+        if (flags & KTStateEntry::Won) {
+            ++shape.wins;
+            shape.closedGapsSum += shape.open;
+            shape.open = 0;
+        } else if (!(flags & KTStateEntry::Neutral)) {
+            ++shape.open;
+        }
+    }
+    return shape;
+}
+
+double KTMethodState::tendanceOfEntry(const void *state, qsizetype index)
+{
+    const auto *self = static_cast<const KTMethodState *>(state);
+    return self->tendanceOfShape(self->shapeBefore(index + 1));
+}
+
+double KTMethodState::tendanceOfShape(const CurveShape &shape) const
+{
+    const qsizetype points = curveLength(shape, false);
+    if (points < m_config->tendanceMinPoints || points == 0)
+        return notANumber;
+    const qsizetype n = std::min<qsizetype>(m_config->tendanceWindow, points);
+    CurveTail curve;
+    curveTail(shape, false, n, curve);
+    return m_config->tendanceFactor * fitSlope(curve.tail.data(), curve.first, points - n, n);
+}
+
 double KTMethodState::computeTendanceValue() const
 {
     const CurveShape shape = currentShape();
@@ -702,9 +804,7 @@ double KTMethodState::computeTendanceValue() const
 #endif
         return m_config->tendanceFactor * fitSlope(newest, points - n, points - n, n);
     }
-    CurveTail curve;
-    curveTail(shape, false, n, curve);
-    return m_config->tendanceFactor * fitSlope(curve.tail.data(), curve.first, points - n, n);
+    return tendanceOfShape(shape);
 }
 
 KTMethodState::TrendSignal KTMethodState::computeTrendSignal() const
@@ -1071,6 +1171,9 @@ bool KTMethodState::setVisibility(unsigned bits, bool on)
 void KTMethodState::setConfig(const KTStatsConfig *config)
 {
     QMutexLocker locker(&m_method->mutex());
+    // The tendances recorded so far were worked out with the old config.
+    if (!m_history.isEmpty())
+        m_history.pinTendances();
     m_config = config ? config : &KTStatsConfig::sharedDefault();
     m_shortTermCount = m_config->shortTermCount;
     m_wheelSize = m_config->wheelSize;
@@ -1093,7 +1196,10 @@ bool KTMethodState::setAddZero(bool on)
 
 bool KTMethodState::setActive(bool on)
 {
-    return updateSetting(m_active, on);
+    QMutexLocker locker(&m_method->mutex());
+    const bool changed = m_active.exchange(on, std::memory_order_relaxed) != on;
+    m_cacheValid = 0;
+    return changed;
 }
 
 void KTMethodState::setScoreOffset(double offset)

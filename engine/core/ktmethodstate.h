@@ -47,10 +47,15 @@ struct KTStateEntry {
 };
 static_assert(sizeof(KTStateEntry) == 24);
 
-/// The entries of a state, oldest first, stored narrow: 13 bytes an entry in
+/// The entries of a state, oldest first, stored narrow: 2 or 3 bytes an entry in
 /// fixed blocks that never move, instead of the 24 of KTStateEntry. An entry
-/// whose value, numbers played or gap does not fit the narrow columns is kept
+/// whose value or numbers played do not fit the narrow columns is kept
 /// whole on the side. Entries are read by value.
+///
+/// The tendance, 8 bytes and as many as the rest together, is kept only for the
+/// newest entries, which the per-spin walks read; an older one is worked out
+/// again from the entries before it by the tendance source (the state), which
+/// gives the same bits: the regression's sums are exact integers.
 class KTStateHistory
 {
 public:
@@ -96,16 +101,23 @@ public:
     bool isEmpty() const { return m_size == 0; }
     KTStateEntry at(qsizetype index) const
     {
+        KTStateEntry entry = storedAt(index);
+        entry.tendanceValue = tendanceAt(index);
+        return entry;
+    }
+    /// The entry without its tendance (not set), for the walks that do not
+    /// read it: an older tendance is worked out again, a stored column is not.
+    KTStateEntry storedAt(qsizetype index) const
+    {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        if (!m_wide.isEmpty() && b.ecart[i] == wideMarker)
-            return wideAt(index);
+        if (b.value[i] == wideMarker && !m_wide.isEmpty())
+            return m_wide.value(index);
         KTStateEntry entry;
         entry.value = b.value[i];
-        entry.numbersPlayed = b.numbersPlayed[i];
-        entry.tendanceValue = b.tendanceValue[i];
-        entry.ecart = b.ecart[i];
+        entry.numbersPlayed = b.playedAt(i);
         entry.flags = b.flags[i];
+        entry.ecart = (entry.flags & KTStateEntry::Won) ? gapBefore(index) : 0;
         return entry;
     }
     KTStateEntry operator[](qsizetype index) const { return at(index); }
@@ -120,21 +132,23 @@ public:
     {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        return (m_wide.isEmpty() || b.ecart[i] != wideMarker) ? b.flags[i] : wideAt(index).flags;
+        return (b.value[i] != wideMarker || m_wide.isEmpty()) ? b.flags[i] : m_wide.value(index).flags;
     }
     int numbersPlayedAt(qsizetype index) const
     {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        return (m_wide.isEmpty() || b.ecart[i] != wideMarker) ? b.numbersPlayed[i] : wideAt(index).numbersPlayed;
+        return (b.value[i] != wideMarker || m_wide.isEmpty()) ? b.playedAt(i) : m_wide.value(index).numbersPlayed;
     }
-    int ecartAt(qsizetype index) const
+    /// For a win, the gap it closed: the entries after the win before it that
+    /// were not neutral; 0 otherwise.
+    int ecartAt(qsizetype index) const { return wonAt(index) ? gapBefore(index) : 0; }
+    double tendanceAt(qsizetype index) const
     {
-        const Block &b = block(index);
-        const qsizetype i = index & blockMask;
-        return (m_wide.isEmpty() || b.ecart[i] != wideMarker) ? b.ecart[i] : wideAt(index).ecart;
+        if (index >= m_size - m_tendancesHeld)
+            return m_tendances[size_t(index & tendanceMask)];
+        return olderTendance(index);
     }
-    double tendanceAt(qsizetype index) const { return block(index).tendanceValue[index & blockMask]; }
     /// numbersPlayed of the entries from ... to - 1, into out.
     void copyNumbersPlayed(qsizetype from, qsizetype to, int *out) const;
 
@@ -147,27 +161,48 @@ public:
     void removeLast();
     void clear();
 
+    /// Works out the tendance of the entry at index from the entries up to it.
+    using TendanceSource = double (*)(const void *owner, qsizetype index);
+    void setTendanceSource(const void *owner, TendanceSource source);
+    /// Keeps every tendance as it stands, for a change of what they are worked
+    /// out with (a new statistics config).
+    void pinTendances();
+
 private:
     static constexpr int blockBits = 8;
     static constexpr qsizetype blockSize = qsizetype(1) << blockBits;
     static constexpr qsizetype blockMask = blockSize - 1;
-    static constexpr uint16_t wideMarker = 0xFFFF; // in `ecart`: the entry is kept whole in m_wide
+    static constexpr int8_t wideMarker = INT8_MIN; // in `value`: the entry is kept whole in m_wide
+    // Tendances kept: more than the short-term window's default, so that the
+    // per-spin walks over it find them all.
+    static constexpr qsizetype tendancesKept = 256; // a power of two
+    static constexpr qsizetype tendanceMask = tendancesKept - 1;
 
+    // The gap a win closed is not stored: it is counted back from the flags.
     struct Block {
-        double tendanceValue[blockSize];
         int8_t value[blockSize];
-        uint8_t numbersPlayed[blockSize];
         uint8_t flags[blockSize];
-        uint16_t ecart[blockSize];
+        // The numbers played: most methods cover as many numbers every spin, so a
+        // block keeps one count until an entry differs, then one per entry.
+        uint8_t commonPlayed = 0;
+        std::unique_ptr<uint8_t[]> played;
+        int playedAt(qsizetype i) const { return played ? played[i] : commonPlayed; }
     };
 
     const Block &block(qsizetype index) const { return *m_blocks[size_t(index >> blockBits)]; }
-    KTStateEntry wideAt(qsizetype index) const;
+    double olderTendance(qsizetype index) const;
+    int gapBefore(qsizetype index) const;
     void store(qsizetype index, const KTStateEntry &entry);
 
     std::vector<std::unique_ptr<Block>> m_blocks;
     qsizetype m_size = 0;
     QHash<qsizetype, KTStateEntry> m_wide;
+    // The newest tendances, a ring indexed by entry: entries size - held ... size - 1.
+    std::unique_ptr<double[]> m_tendances;
+    qsizetype m_tendancesHeld = 0;
+    QHash<qsizetype, double> m_pinnedTendances;
+    const void *m_tendanceOwner = nullptr;
+    TendanceSource m_tendanceSource = nullptr;
 };
 
 /// Statistics constants; one shared default, a method may be given its own.
@@ -358,7 +393,9 @@ public:
     bool setUseNotif(bool on);
     bool addZero() const { return m_addZero; }
     bool setAddZero(bool on);
-    bool active() const { return m_active; }
+    /// Needs no lock: the engine's bet collection passes over the inactive
+    /// states without taking their locks (written under the lock all the same).
+    bool active() const { return m_active.load(std::memory_order_relaxed); }
     bool setActive(bool on);
     double scoreOffset() const { return m_scoreOffset; }
     void setScoreOffset(double offset);
@@ -434,6 +471,12 @@ private:
     void curveTail(const CurveShape &shape, bool extended, qsizetype wanted, CurveTail &out) const;
     /// The last point of the extended curve.
     int lastBalance(const CurveShape &shape) const;
+    /// The shape of the first `entries` entries of the history.
+    CurveShape shapeBefore(qsizetype entries) const;
+    /// The tendance value of the curve that shape places (NaN when too short).
+    double tendanceOfShape(const CurveShape &shape) const;
+    /// The tendance source of m_history.
+    static double tendanceOfEntry(const void *state, qsizetype index);
     TrendSignal trendSignalOf(const CurveShape &shape) const;
     /// Sum of numbersPlayed over the first count entries.
     int numbersPlayedBefore(qsizetype count) const;
@@ -479,6 +522,7 @@ private:
 
     // Running values over m_history.
     static constexpr qsizetype checkpointStride = 16;
+    static constexpr qsizetype shapeCheckpointStride = 128;
     static constexpr size_t recentWinsKept = 64;
     int m_currentEcart = 0;        // non-neutral entries after the newest win
     int m_largestEcart = 0;        // largest closed gap
@@ -494,7 +538,7 @@ private:
     double m_scoreOffset = 0.0;
     mutable unsigned m_cacheValid = 0;
     unsigned m_signalMask = 0;
-    bool m_active = false;
+    std::atomic<bool> m_active = false;
     bool m_addZero = false;
     bool m_isPlein = false;
     bool m_shortTermCapped = true;
@@ -527,6 +571,14 @@ private:
     std::vector<RecentWin> m_recentWins;
     // numbersPlayed summed over the first k * checkpointStride entries, for every k.
     QList<int> m_playedCheckpoints;
+    // The wins, closed gaps and open gap of the first k * shapeCheckpointStride
+    // entries, for every k: where an older entry's tendance is worked out from.
+    struct ShapeCheckpoint {
+        qint64 closedGapsSum;
+        int wins;
+        int open;
+    };
+    std::vector<ShapeCheckpoint> m_shapeCheckpoints;
     // One bit per result seen since the last rebuild: whether it produced a
     // history entry. A withdrawal only removes an entry that belongs to the
     // withdrawn result, even when an older entry holds the same value.

@@ -60,6 +60,9 @@ KTCollectedBet collectBet(const QList<KTMethodState *> &states, const KTMethodSt
     KTCollectedBet bet;
     QSet<KTBetItemID> straightNumbers;
     for (const KTMethodState *state : states) {
+        // Most states are not played: skip them before taking their locks.
+        if (!state->active())
+            continue;
         const KTMethod *method = state->method();
         QMutexLocker locker(&method->mutex());
         if (!state->active())

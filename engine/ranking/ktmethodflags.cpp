@@ -34,14 +34,14 @@ bool double0Confirmed(const KTMethodState &state)
     const KTStateHistory &history = state.history();
     qsizetype i = history.size() - 1;
     int skipped = 0;
-    while (i >= 0 && !history[i].won()) {
+    while (i >= 0 && !history.wonAt(i)) {
         ++skipped;
         --i;
     }
     if (i < 0 || skipped >= state.blockMax())
         return false;
     int run = 0;
-    while (i >= 0 && history[i].won()) {
+    while (i >= 0 && history.wonAt(i)) {
         ++run;
         --i;
     }
@@ -120,7 +120,7 @@ int computeDetectionFlags(const KTMethodState &state)
         flags |= SignalCompteurME;
     if (mask & KTMethodState::SignalDouble0) {
         const qsizetype n = history.size();
-        if (n >= 2 && history[n - 1].won() && history[n - 2].won())
+        if (n >= 2 && history.wonAt(n - 1) && history.wonAt(n - 2))
             flags |= SignalDouble0;
         if (double0Confirmed(state))
             flags |= SignalDouble0Confirme;

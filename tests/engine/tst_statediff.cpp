@@ -27,6 +27,7 @@ enum class Kind {
     banker,         // baccarat
     tie,
     heavy,          // covers one number 300 times over: entries too wide for the narrow columns
+    rare,           // a number that comes about once in 400 spins: gaps too long for the narrow column
 };
 
 std::unique_ptr<KTMethod> makeMethod(Kind kind, quint32 seed)
@@ -60,6 +61,8 @@ std::unique_ptr<KTMethod> makeMethod(Kind kind, quint32 seed)
         return fixed(KTMethodType::plein, {KTBetItemID::B_TIE});
     case Kind::heavy:
         return fixed(KTMethodType::plein, QList<KTBetItemID>(300, KTBetItemID::N7));
+    case Kind::rare:
+        return fixed(KTMethodType::plein, {KTBetItemID::N36});
     }
     return {};
 }
@@ -278,6 +281,7 @@ void TestStateDiff::randomHistories_data()
     // Long enough for the wins kept at hand and the blocks of entries to roll over many times.
     row("even chance, long history", Kind::evenChance, 5, false, 3000, 16, false);
     row("number list, long history, neutral zero", Kind::numberList, 1, true, 2500, 17, false);
+    row("gaps past the narrow column", Kind::rare, 0, false, 3000, 18, false);
 }
 
 void TestStateDiff::randomHistories()
@@ -329,6 +333,8 @@ void TestStateDiff::randomHistories()
         const int pick = random.bounded(100);
         if (kind == int(Kind::heavy) && pick < 3)
             return pick == 0 ? 300 : -5;
+        if (kind == int(Kind::rare))
+            return pick == 0 && random.bounded(4) == 0 ? 36 : pool[random.bounded(int(pool.size()))];
         return pick < 50 ? pool[random.bounded(int(pool.size()))] : random.bounded(37);
     };
 
@@ -397,6 +403,8 @@ void TestStateDiff::randomHistories()
     QVERIFY(pair.state.history().size() > 0);
     if (!cuts)
         QVERIFY(pair.state.history().size() > spins / 2);
+    if (kind == int(Kind::rare))
+        QVERIFY(pair.state.largestEcart() > 255);
 }
 
 QTEST_GUILESS_MAIN(TestStateDiff)
