@@ -145,21 +145,36 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
         double bestScore = std::numeric_limits<double>::lowest();
         const KTMethodState *previous = nullptr;
         int previousEcart = -1;
+        const unsigned required = unsigned(m_requiredBits);
         for (const KTMethodState *s : m_staticCandidates) {
-            if (m_requiredBits != 0) {
-                const unsigned bits = lockedRead(s, [](const KTMethodState &st) { return st.visibilityMask(); });
-                if ((bits & unsigned(m_requiredBits)) != unsigned(m_requiredBits))
-                    continue;
-            }
-            if (m_sticky && s->method()->methodId() == last) {
+            // What the ranking reads of a candidate, under one lock.
+            struct Read {
+                bool qualifies = true;
+                int ecart = -1;
+                double score = 0.0;
+            };
+            const bool wasChosen = m_sticky && s->method()->methodId() == last;
+            const Read read = lockedRead(s, [&](const KTMethodState &st) {
+                Read r;
+                r.qualifies = (st.visibilityMask() & required) == required;
+                if (!r.qualifies)
+                    return r;
+                if (wasChosen)
+                    r.ecart = st.currentEcart();
+                if (scoreSort) {
+                    const std::optional<double> prepared = st.rankingScore(m_sortType);
+                    r.score = prepared ? *prepared : scoreSort->scoreOfLocked(st);
+                }
+                return r;
+            });
+            if (!read.qualifies)
+                continue;
+            if (wasChosen) {
                 previous = s;
-                previousEcart = lockedRead(s, [](const KTMethodState &st) { return st.currentEcart(); });
+                previousEcart = read.ecart;
             }
             if (scoreSort) {
-                const double score = lockedRead(s, [&](const KTMethodState &st) {
-                    const std::optional<double> prepared = st.rankingScore(m_sortType);
-                    return prepared ? *prepared : scoreSort->scoreOfLocked(st);
-                });
+                const double score = read.score;
                 if (score > bestScore || (score == bestScore && m_sort->compare(s, best) >= 1)) {
                     best = s;
                     bestScore = score;
