@@ -21,18 +21,21 @@ namespace {
 void gapsOf(const KT::KTMethodState &state, qsizetype from, qsizetype to, QList<int> &ecarts, QList<int> &tendances)
 {
     const KT::KTStateHistory &history = state.history();
+    QList<double> tendanceValues;
+    state.tendanceValues(from, to, tendanceValues);
     int gap = 0;
     double tendanceSum = 0.0;
     for (qsizetype i = from; i < to; ++i) {
-        const KT::KTStateEntry entry = history.at(i);
-        if (!std::isnan(entry.tendanceValue))
-            tendanceSum += entry.tendanceValue;
-        if (entry.won()) {
+        const int flags = history.flagsAt(i);
+        const double tendance = tendanceValues[i - from];
+        if (!std::isnan(tendance))
+            tendanceSum += tendance;
+        if (flags & KT::KTStateEntry::Won) {
             ecarts.append(gap);
             tendances.append(int(state.tendanceOf(tendanceSum / (gap + 1))));
             gap = 0;
             tendanceSum = 0.0;
-        } else if (!entry.neutral()) {
+        } else if (!(flags & KT::KTStateEntry::Neutral)) {
             ++gap;
         }
     }

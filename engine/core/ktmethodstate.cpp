@@ -253,7 +253,8 @@ void KTMethodState::recordEntry(const KTStateEntry &entry)
     countEntry(m_history.size(), entry);
     m_history.append(entry);
     updateWindowCounts();
-    extendCurveRing(before, entry);
+    if (m_curveRing.valid) // else rebuilt when next read
+        extendCurveRing(m_curveRing, before, entry.flags, entry.numbersPlayed);
 }
 
 // How one entry changes the curve (see balanceCurve): the points take the
@@ -263,11 +264,8 @@ void KTMethodState::recordEntry(const KTStateEntry &entry)
 // point and opens a new one; unless the payout is 1, the segment it makes the
 // second-to-last gets no payout at its close, which the previous second-to-last
 // now does get: that closing point and every point after it rise by the payout.
-void KTMethodState::extendCurveRing(const CurveShape &before, const KTStateEntry &entry)
+void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed) const
 {
-    CurveRing &ring = m_curveRing;
-    if (!ring.valid)
-        return; // rebuilt when next read
     const qsizetype entries = before.entries;
     const qsizetype steps = qsizetype(before.closedGapsSum) + before.wins + before.open + 1;
     const bool pastHistory = steps > entries;
@@ -275,14 +273,14 @@ void KTMethodState::extendCurveRing(const CurveShape &before, const KTStateEntry
     qsizetype length = ring.length;
 
     if (pastHistory)
-        ring.at(length - 1) -= entry.numbersPlayed;
+        ring.at(length - 1) -= numbersPlayed;
     // The point after `from`, one step further: past the history it takes nothing.
     const auto nextPoint = [&](int from) {
         return pastHistory ? from : from - m_history.numbersPlayedAt(steps);
     };
     const auto push = [&](int point) { ring.at(length++) = point; };
 
-    if (entry.won()) {
+    if (flags & KTStateEntry::Won) {
         if (before.wins >= 1 && m_seriesPayout != 1) {
             const qsizetype oldestHeld = length - ring.held();
             for (qsizetype i = std::max(length - before.open - 2, oldestHeld); i < length; ++i)
@@ -291,22 +289,26 @@ void KTMethodState::extendCurveRing(const CurveShape &before, const KTStateEntry
         const int closing = ring.at(length - 1) + (m_seriesPayout == 1 ? payout : 0);
         push(closing);
         push(nextPoint(closing));
-    } else if (!entry.neutral()) {
+    } else if (!(flags & KTStateEntry::Neutral)) {
         push(nextPoint(ring.at(length - 1)));
     }
     ring.length = length;
 }
 
+void KTMethodState::fillCurveRing(CurveRing &ring, const CurveShape &shape) const
+{
+    CurveTail curve;
+    curveTail(shape, false, CurveRing::capacity, curve);
+    for (qsizetype i = 0; i < curve.tail.size(); ++i)
+        ring.at(curve.first + i) = curve.tail[i];
+    ring.length = curve.points;
+    ring.valid = true;
+}
+
 void KTMethodState::ensureCurveRing() const
 {
-    if (m_curveRing.valid)
-        return;
-    CurveTail curve;
-    curveTail(currentShape(), false, CurveRing::capacity, curve);
-    for (qsizetype i = 0; i < curve.tail.size(); ++i)
-        m_curveRing.at(curve.first + i) = curve.tail[i];
-    m_curveRing.length = curve.points;
-    m_curveRing.valid = true;
+    if (!m_curveRing.valid)
+        fillCurveRing(m_curveRing, currentShape());
 }
 
 void KTMethodState::recountFromHistory()
@@ -782,29 +784,67 @@ double KTMethodState::tendanceOfShape(const CurveShape &shape) const
     return m_config->tendanceFactor * fitSlope(curve.tail.data(), curve.first, points - n, n);
 }
 
-double KTMethodState::computeTendanceValue() const
+double KTMethodState::tendanceOfRing(const CurveRing &ring, const CurveShape &shape) const
 {
-    const CurveShape shape = currentShape();
     const qsizetype points = curveLength(shape, false);
     if (points < m_config->tendanceMinPoints || points == 0)
         return notANumber;
     const qsizetype n = std::min<qsizetype>(m_config->tendanceWindow, points);
-    if (n <= CurveRing::capacity) {
-        ensureCurveRing();
-        Q_ASSERT(m_curveRing.length == points);
-        int newest[CurveRing::capacity];
-        for (qsizetype i = 0; i < n; ++i)
-            newest[i] = m_curveRing.at(points - n + i);
+    Q_ASSERT(ring.length == points && n <= CurveRing::capacity);
+    int newest[CurveRing::capacity];
+    for (qsizetype i = 0; i < n; ++i)
+        newest[i] = ring.points[size_t((points - n + i) & (CurveRing::capacity - 1))];
 #ifndef QT_NO_DEBUG
-        // Debug builds (the sanitizer suites) check every ring against the walk.
-        CurveTail check;
-        curveTail(shape, false, n, check);
-        Q_ASSERT_X(std::equal(newest, newest + n, check.tail.begin(), check.tail.end()), "computeTendanceValue",
-                   "the curve ring differs from the history");
+    // Debug builds (the sanitizer suites) check every ring against the walk.
+    CurveTail check;
+    curveTail(shape, false, n, check);
+    Q_ASSERT_X(std::equal(newest, newest + n, check.tail.begin(), check.tail.end()), "tendanceOfRing",
+               "the curve ring differs from the history");
 #endif
-        return m_config->tendanceFactor * fitSlope(newest, points - n, points - n, n);
+    return m_config->tendanceFactor * fitSlope(newest, points - n, points - n, n);
+}
+
+double KTMethodState::computeTendanceValue() const
+{
+    if (m_config->tendanceWindow > CurveRing::capacity)
+        return tendanceOfShape(currentShape());
+    ensureCurveRing();
+    return tendanceOfRing(m_curveRing, currentShape());
+}
+
+void KTMethodState::tendanceValues(qsizetype from, qsizetype to, QList<double> &out) const
+{
+    out.clear();
+    from = std::max<qsizetype>(from, 0);
+    to = std::min(to, m_history.size());
+    if (from >= to)
+        return;
+    out.reserve(to - from);
+    // The entries whose tendance is no longer kept are worked out in one walk
+    // forward, the curve's newest points moved on entry by entry as in play.
+    const qsizetype walkTo = m_config->tendanceWindow > CurveRing::capacity || m_history.hasPinnedTendances()
+                                 ? from
+                                 : std::min(to, m_history.firstKeptTendance());
+    if (from < walkTo) {
+        CurveShape shape = shapeBefore(from);
+        CurveRing ring;
+        fillCurveRing(ring, shape);
+        for (qsizetype i = from; i < walkTo; ++i) {
+            const int flags = m_history.flagsAt(i);
+            extendCurveRing(ring, shape, flags, m_history.numbersPlayedAt(i));
+            ++shape.entries;
+            if (flags & KTStateEntry::Won) {
+                ++shape.wins;
+                shape.closedGapsSum += shape.open;
+                shape.open = 0;
+            } else if (!(flags & KTStateEntry::Neutral)) {
+                ++shape.open;
+            }
+            out.append(tendanceOfRing(ring, shape));
+        }
     }
-    return tendanceOfShape(shape);
+    for (qsizetype i = std::max(from, walkTo); i < to; ++i)
+        out.append(m_history.tendanceAt(i));
 }
 
 KTMethodState::TrendSignal KTMethodState::computeTrendSignal() const
@@ -849,18 +889,22 @@ void KTMethodState::ensureShortTermLists() const
     m_shortTermEcarts.clear();
     m_shortTermTendances.clear();
 
+    const qsizetype from = m_history.size() - shortTermWindow();
+    QList<double> tendances;
+    tendanceValues(from, m_history.size(), tendances);
     int gap = 0;
     double tendanceSum = 0.0;
-    for (qsizetype i = m_history.size() - shortTermWindow(); i < m_history.size(); ++i) {
-        const KTStateEntry entry = m_history.at(i);
-        if (!std::isnan(entry.tendanceValue))
-            tendanceSum += entry.tendanceValue;
-        if (entry.won()) {
+    for (qsizetype i = from; i < m_history.size(); ++i) {
+        const int flags = m_history.flagsAt(i);
+        const double tendance = tendances[i - from];
+        if (!std::isnan(tendance))
+            tendanceSum += tendance;
+        if (flags & KTStateEntry::Won) {
             m_shortTermEcarts.append(gap);
             m_shortTermTendances.append(int(tendanceOf(tendanceSum / (gap + 1))));
             gap = 0;
             tendanceSum = 0.0;
-        } else if (!entry.neutral()) {
+        } else if (!(flags & KTStateEntry::Neutral)) {
             ++gap;
         }
     }

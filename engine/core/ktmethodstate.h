@@ -167,6 +167,9 @@ public:
     /// Keeps every tendance as it stands, for a change of what they are worked
     /// out with (a new statistics config).
     void pinTendances();
+    bool hasPinnedTendances() const { return !m_pinnedTendances.isEmpty(); }
+    /// The oldest entry whose tendance is kept.
+    qsizetype firstKeptTendance() const { return m_size - m_tendancesHeld; }
 
 private:
     static constexpr int blockBits = 8;
@@ -331,6 +334,10 @@ public:
     QList<int> balanceCurve(bool extended) const;
     /// Tendance value of the current history (NaN when too short).
     double computeTendanceValue() const;
+    /// The tendance values of the entries from ... to - 1, oldest first: what a
+    /// chart of the whole history reads, worked out in one walk instead of
+    /// entry by entry.
+    void tendanceValues(qsizetype from, qsizetype to, QList<double> &out) const;
     /// Trend signal and last balance of the current history.
     TrendSignal computeTrendSignal() const;
 
@@ -490,8 +497,12 @@ private:
     void recordEntry(const KTStateEntry &entry);
     /// Moves the curve ring past the entry just appended; before is the shape
     /// the history had without it.
-    void extendCurveRing(const CurveShape &before, const KTStateEntry &entry);
+    void extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed) const;
+    /// Fills ring with the newest points of the curve that shape places.
+    void fillCurveRing(CurveRing &ring, const CurveShape &shape) const;
     void ensureCurveRing() const;
+    /// The tendance value from a ring that holds the newest points of shape's curve.
+    double tendanceOfRing(const CurveRing &ring, const CurveShape &shape) const;
     /// Recomputes every running value from the history.
     void recountFromHistory();
     void countGapInHistogram(int gap);

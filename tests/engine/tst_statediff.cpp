@@ -121,6 +121,15 @@ QString difference(const KTMethodState &s, const OracleState &o)
                 .arg(b.ecart)
                 .arg(b.flags);
     }
+    // The same tendances read in one walk, from the start and from a point inside.
+    for (const qsizetype from : {qsizetype(0), n / 3}) {
+        QList<double> walked;
+        s.tendanceValues(from, n, walked);
+        SAME("walked tendances", walked.size(), n - from);
+        for (qsizetype i = from; i < n; ++i)
+            SAME_DOUBLE(qPrintable(QStringLiteral("walked tendance %1").arg(i)), walked[i - from],
+                        o.history()[i].tendanceValue);
+    }
     SAME("histogram", s.ecartHistogram(), o.ecartHistogram());
     SAME("dominant gaps", s.dominantEcarts(), o.dominantEcarts());
     SAME("block min", s.blockMin(), o.blockMin());
