@@ -297,14 +297,15 @@ void printSummary(const QString &loadBefore)
         std::printf("%-40s %12.2f x   <= %g x: %s\n", qPrintable(ratioLabel.arg(longest).arg(base)), ratio, ratioLimit,
                     verdict(ratio <= ratioLimit));
     };
+    // No slower at 10,000 than at 1,000, give or take a tenth for the machine's noise.
     longestAgainst(g_spinMedianMs, 1000, QStringLiteral("spin at %1, median"), QStringLiteral("spin %1 / spin %2"), "ms",
-                   5.0, 1.5);
+                   0.5, 1.1);
     for (const auto &[length, s] : g_importSeconds) {
         if (length != longest)
             std::printf("%-40s %12.2f s\n", qPrintable(QStringLiteral("import of %1, median").arg(length)), s);
     }
     longestAgainst(g_importSeconds, 5000, QStringLiteral("import of %1, median"), QStringLiteral("import %1 / import %2"), "s",
-                   20.0, 2.2);
+                   4.0, 2.2);
     for (const auto &[length, s] : g_oracleSeconds) {
         std::printf("%-40s %12.2f s\n", qPrintable(QStringLiteral("straightforward import of %1").arg(length)), s);
         if (g_importSeconds.count(length)) {
@@ -316,8 +317,8 @@ void printSummary(const QString &loadBefore)
         }
     }
     if (g_peakMegabytes > 0.0)
-        std::printf("%-40s %11.0f MB   <= 700 MB: %s\n", "peak resident after import of 10000", g_peakMegabytes,
-                    verdict(g_peakMegabytes <= 700.0));
+        std::printf("%-40s %11.0f MB   <= 150 MB: %s\n", "peak resident after import of 10000", g_peakMegabytes,
+                    verdict(g_peakMegabytes <= 150.0));
 }
 
 } // namespace
