@@ -38,6 +38,11 @@ const KTStatsConfig &KTStatsConfig::sharedDefault()
 // ---------------------------------------------------------------------------
 // History storage
 
+KTStateEntry KTStateHistory::wideEntry(qsizetype index) const
+{
+    return m_wide.value(index);
+}
+
 double KTStateHistory::olderTendance(qsizetype index) const
 {
     if (!m_pinnedTendances.isEmpty()) {
@@ -86,7 +91,7 @@ void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) c
         if (!m_wide.isEmpty()) {
             for (qsizetype k = 0; k < count; ++k) {
                 if (b.value[i + k] == wideMarker)
-                    out[k] = m_wide.value(from + k).numbersPlayed;
+                    out[k] = wideEntry(from + k).numbersPlayed;
             }
         }
         out += count;

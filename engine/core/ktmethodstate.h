@@ -112,7 +112,7 @@ public:
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
         if (b.value[i] == wideMarker && !m_wide.isEmpty())
-            return m_wide.value(index);
+            return wideEntry(index);
         KTStateEntry entry;
         entry.value = b.value[i];
         entry.numbersPlayed = b.playedAt(i);
@@ -132,13 +132,13 @@ public:
     {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        return (b.value[i] != wideMarker || m_wide.isEmpty()) ? b.flags[i] : m_wide.value(index).flags;
+        return (b.value[i] != wideMarker || m_wide.isEmpty()) ? b.flags[i] : wideEntry(index).flags;
     }
     int numbersPlayedAt(qsizetype index) const
     {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        return (b.value[i] != wideMarker || m_wide.isEmpty()) ? b.playedAt(i) : m_wide.value(index).numbersPlayed;
+        return (b.value[i] != wideMarker || m_wide.isEmpty()) ? b.playedAt(i) : wideEntry(index).numbersPlayed;
     }
     /// For a win, the gap it closed: the entries after the win before it that
     /// were not neutral; 0 otherwise.
@@ -193,6 +193,8 @@ private:
     };
 
     const Block &block(qsizetype index) const { return *m_blocks[size_t(index >> blockBits)]; }
+    // Out of line, so that the column reads stay small enough to inline.
+    KTStateEntry wideEntry(qsizetype index) const;
     double olderTendance(qsizetype index) const;
     int gapBefore(qsizetype index) const;
     void store(qsizetype index, const KTStateEntry &entry);

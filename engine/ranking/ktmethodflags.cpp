@@ -16,14 +16,16 @@ bool shortTermHighlighted(const KTMethodState &state)
 
 bool newestHas(const KTMethodState &state, int flag)
 {
-    return !state.history().isEmpty() && (state.history().last().flags & flag);
+    const KTStateHistory &history = state.history();
+    return !history.isEmpty() && (history.flagsAt(history.size() - 1) & flag);
 }
 
 // A tendance value that is a number above the state's "up" threshold.
 bool newestIsUp(const KTMethodState &state)
 {
-    return !state.history().isEmpty()
-           && state.history().last().tendanceValue > state.scoreOffset() + state.config()->tendanceBand;
+    const KTStateHistory &history = state.history();
+    return !history.isEmpty()
+           && history.tendanceAt(history.size() - 1) > state.scoreOffset() + state.config()->tendanceBand;
 }
 
 // Walking back from the newest entry past fewer than blockMax non-won entries, the

@@ -31,7 +31,8 @@ bool isUp(const KTMethodState &state, double x)
 
 bool newestIsUp(const KTMethodState &state)
 {
-    return !state.history().isEmpty() && isUp(state, state.history().last().tendanceValue);
+    const KTStateHistory &history = state.history();
+    return !history.isEmpty() && isUp(state, history.tendanceAt(history.size() - 1));
 }
 
 qsizetype shortTermLimit(const KTMethodState &state)
@@ -41,7 +42,8 @@ qsizetype shortTermLimit(const KTMethodState &state)
 }
 
 // Won entries met walking back from the newest, at most min(shortTermCount, n)
-// entries, while keepGoing(entry) holds.
+// entries, while keepGoing(index) holds. The walks read single columns: a
+// whole entry would count a win's gap back for nothing.
 template<typename Predicate>
 int runWins(const KTMethodState &state, Predicate &&keepGoing)
 {
@@ -49,10 +51,10 @@ int runWins(const KTMethodState &state, Predicate &&keepGoing)
     const qsizetype limit = shortTermLimit(state);
     int wins = 0;
     for (qsizetype k = 0; k < limit; ++k) {
-        const KTStateEntry &entry = history[history.size() - 1 - k];
-        if (!keepGoing(entry))
+        const qsizetype i = history.size() - 1 - k;
+        if (!keepGoing(i))
             break;
-        wins += entry.won() ? 1 : 0;
+        wins += history.wonAt(i) ? 1 : 0;
     }
     return wins;
 }
@@ -121,7 +123,7 @@ double shortTermScore(const KTMethodState &state)
 {
     double score = shortTermAdvantage(state);
     if (shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold() && newestIsUp(state))
-        score += 100.0 * runWins(state, [&](const KTStateEntry &e) { return isUp(state, e.tendanceValue); });
+        score += 100.0 * runWins(state, [&](qsizetype i) { return isUp(state, state.history().tendanceAt(i)); });
     if (state.useNotif() && state.currentEcart() >= state.ecartNotif())
         score += 10000.0;
     return score;
@@ -131,18 +133,18 @@ double lastTendance(const KTMethodState &state)
 {
     if (state.history().isEmpty())
         return 0.0;
-    const double x = state.history().last().tendanceValue;
+    const double x = state.history().tendanceAt(state.history().size() - 1);
     return std::isnan(x) ? 0.0 : x;
 }
 
 int upRunWins(const KTMethodState &state)
 {
-    return runWins(state, [](const KTStateEntry &e) { return !(e.tendanceValue < 0.0); });
+    return runWins(state, [&](qsizetype i) { return !(state.history().tendanceAt(i) < 0.0); });
 }
 
 int trendRunWins(const KTMethodState &state)
 {
-    return runWins(state, [](const KTStateEntry &e) { return (e.flags & KTStateEntry::TrendSignal) != 0; });
+    return runWins(state, [&](qsizetype i) { return (state.history().flagsAt(i) & KTStateEntry::TrendSignal) != 0; });
 }
 
 int shortTermWins(const KTMethodState &state)
@@ -158,11 +160,11 @@ bool tendanceUpWalkEndsInBlock(const KTMethodState &state)
     const qsizetype limit = std::max<qsizetype>(0, history.size() - std::max(state.shortTermCount(), 0));
     qsizetype oldest = -1;
     for (qsizetype i = history.size() - 1; i >= limit; --i) {
-        if (!isUp(state, history[i].tendanceValue))
+        if (!isUp(state, history.tendanceAt(i)))
             break;
         oldest = i;
     }
-    return oldest >= 0 && (history[oldest].flags & KTStateEntry::WonInBlock);
+    return oldest >= 0 && (history.flagsAt(oldest) & KTStateEntry::WonInBlock);
 }
 
 ChartTendance chartTendance(const KTMethodState &state)
@@ -171,14 +173,13 @@ ChartTendance chartTendance(const KTMethodState &state)
         if (!newestIsUp(state))
             return {};
         const KTStateHistory &history = state.history();
-        if (history.last().flags & KTStateEntry::TrendSignal)
+        if (history.flagsAt(history.size() - 1) & KTStateEntry::TrendSignal)
             return {4, trendRunWins(state)};
         int i = 0;
         for (qsizetype k = history.size() - 1; k >= 0; --k) {
-            const KTStateEntry &entry = history[k];
-            if (!(entry.tendanceValue > state.scoreOffset())) // also stops on NaN
+            if (!(history.tendanceAt(k) > state.scoreOffset())) // also stops on NaN
                 break;
-            if (entry.won()) {
+            if (history.wonAt(k)) {
                 if (i == 14)
                     break;
                 ++i;
@@ -400,12 +401,13 @@ double KTMethodSortByScoreViseur::score(const KTMethodState &state) const
         int z0 = 0;
         int z1 = 0;
         for (qsizetype k = 0; k < limit && w > 0; ++k) {
-            const KTStateEntry &entry = history[history.size() - 1 - k];
-            if (w >= 3 && !isUp(state, entry.tendanceValue))
+            const qsizetype i = history.size() - 1 - k;
+            if (w >= 3 && !isUp(state, history.tendanceAt(i)))
                 break;
-            if (entry.won()) {
-                z0 += entry.ecart == 0 ? 1 : 0;
-                z1 += entry.ecart == 1 ? 1 : 0;
+            if (history.wonAt(i)) {
+                const int ecart = history.ecartAt(i);
+                z0 += ecart == 0 ? 1 : 0;
+                z1 += ecart == 1 ? 1 : 0;
                 --w;
             }
         }
@@ -430,7 +432,7 @@ double KTMethodSortByScoreMasseEgale::score(const KTMethodState &state) const
 {
     double x = notifBonus(state) + ecartMaxBonus(state) + shortTermAdvantage(state) / 10.0;
     const KTStateHistory &history = state.history();
-    if (!history.isEmpty() && (history.last().flags & KTStateEntry::BalancePositive) && newestIsUp(state)
+    if (!history.isEmpty() && (history.flagsAt(history.size() - 1) & KTStateEntry::BalancePositive) && newestIsUp(state)
         && shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold())
         x += 100.0 * state.compteurME();
     return x;
@@ -449,13 +451,13 @@ bool KTMethodSortByScoreTendanceJaune::accept(const KTMethodState *state) const
     const KTTendance tendance = state->tendance();
     if (tendance == KTTendance::inter)
         return true;
-    return tendance == KTTendance::up && state->active() && state->history().last().won();
+    return tendance == KTTendance::up && state->active() && state->history().wonAt(state->history().size() - 1);
 }
 
 double KTMethodSortByScoreTendanceJaune::score(const KTMethodState &state) const
 {
     double x = KTMethodSortByScoreTendancePlus::score(state);
-    if (state.tendance() == KTTendance::up && state.history().last().won())
+    if (state.tendance() == KTTendance::up && state.history().wonAt(state.history().size() - 1))
         x += 1000.0;
     return x;
 }
