@@ -115,7 +115,7 @@ KTMethodRow KTMethodRow::read(const KTMethodState &state, const KTMethodFilter *
     row.ecartHistogram = state.ecartHistogram();
     row.tendance = state.tendance();
     if (!state.history().isEmpty())
-        row.tendanceValue = state.history().last().tendanceValue;
+        row.tendanceValue = state.history().lastTendance();
     row.score = state.score();
     row.items = method->items();
     row.numbers = method->numbers();

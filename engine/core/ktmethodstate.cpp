@@ -494,12 +494,12 @@ double KTMethodState::tendancePercentOf(double x) const
 
 KTTendance KTMethodState::tendance() const
 {
-    return m_history.isEmpty() ? KTTendance::none : tendanceOf(m_history.tendanceAt(m_history.size() - 1));
+    return m_history.isEmpty() ? KTTendance::none : tendanceOf(m_history.lastTendance());
 }
 
 double KTMethodState::tendancePercent() const
 {
-    return tendancePercentOf(m_history.isEmpty() ? notANumber : m_history.tendanceAt(m_history.size() - 1));
+    return tendancePercentOf(m_history.isEmpty() ? notANumber : m_history.lastTendance());
 }
 
 int KTMethodState::confirmedDominantCount(int skip, int wanted) const
@@ -758,17 +758,9 @@ KTMethodState::CurveShape KTMethodState::shapeBefore(qsizetype entries) const
         return currentShape();
     const qsizetype from = entries / shapeCheckpointStride * shapeCheckpointStride;
     const ShapeCheckpoint &checkpoint = m_shapeCheckpoints[size_t(entries / shapeCheckpointStride)];
-    CurveShape shape{entries, checkpoint.wins, checkpoint.closedGapsSum, checkpoint.open};
-    for (qsizetype i = from; i < entries; ++i) {
-        const int flags = m_history.flagsAt(i);
-        if (flags & KTStateEntry::Won) {
-            ++shape.wins;
-            shape.closedGapsSum += shape.open;
-            shape.open = 0;
-        } else if (!(flags & KTStateEntry::Neutral)) {
-            ++shape.open;
-        }
-    }
+    CurveShape shape{from, checkpoint.wins, checkpoint.closedGapsSum, checkpoint.open};
+    for (qsizetype i = from; i < entries; ++i)
+        shape.advance(m_history.flagsAt(i));
     return shape;
 }
 
@@ -811,7 +803,7 @@ double KTMethodState::tendanceOfRing(const CurveRing &ring, const CurveShape &sh
 
 double KTMethodState::computeTendanceValue() const
 {
-    if (m_config->tendanceWindow > CurveRing::capacity)
+    if (!ringCoversWindow())
         return tendanceOfShape(currentShape());
     ensureCurveRing();
     return tendanceOfRing(m_curveRing, currentShape());
@@ -827,7 +819,7 @@ void KTMethodState::tendanceValues(qsizetype from, qsizetype to, QList<double> &
     out.reserve(to - from);
     // The entries whose tendance is no longer kept are worked out in one walk
     // forward, the curve's newest points moved on entry by entry as in play.
-    const qsizetype walkTo = m_config->tendanceWindow > CurveRing::capacity || m_history.hasPinnedTendances()
+    const qsizetype walkTo = !ringCoversWindow() || m_history.hasPinnedTendances()
                                  ? from
                                  : std::min(to, m_history.firstKeptTendance());
     if (from < walkTo) {
@@ -837,14 +829,7 @@ void KTMethodState::tendanceValues(qsizetype from, qsizetype to, QList<double> &
         for (qsizetype i = from; i < walkTo; ++i) {
             const int flags = m_history.flagsAt(i);
             extendCurveRing(ring, shape, flags, m_history.numbersPlayedAt(i));
-            ++shape.entries;
-            if (flags & KTStateEntry::Won) {
-                ++shape.wins;
-                shape.closedGapsSum += shape.open;
-                shape.open = 0;
-            } else if (!(flags & KTStateEntry::Neutral)) {
-                ++shape.open;
-            }
+            shape.advance(flags);
             out.append(tendanceOfRing(ring, shape));
         }
     }

@@ -128,6 +128,8 @@ public:
 
     // Single columns, for the walks that need no more.
     bool wonAt(qsizetype index) const { return flagsAt(index) & KTStateEntry::Won; }
+    int lastFlags() const { return flagsAt(m_size - 1); }
+    double lastTendance() const { return tendanceAt(m_size - 1); }
     int flagsAt(qsizetype index) const
     {
         const Block &b = block(index);
@@ -453,6 +455,18 @@ private:
         int wins = 0;
         qint64 closedGapsSum = 0;
         int open = 0;
+        /// Takes in the next entry, given its flags.
+        void advance(int flags)
+        {
+            ++entries;
+            if (flags & KTStateEntry::Won) {
+                ++wins;
+                closedGapsSum += open;
+                open = 0;
+            } else if (!(flags & KTStateEntry::Neutral)) {
+                ++open;
+            }
+        }
     };
     // Where the newest points of a balance curve come from.
     struct CurveTail {
@@ -503,6 +517,8 @@ private:
     /// Fills ring with the newest points of the curve that shape places.
     void fillCurveRing(CurveRing &ring, const CurveShape &shape) const;
     void ensureCurveRing() const;
+    /// Whether the curve ring holds all the points the tendance's regression reads.
+    bool ringCoversWindow() const { return m_config->tendanceWindow <= CurveRing::capacity; }
     /// The tendance value from a ring that holds the newest points of shape's curve.
     double tendanceOfRing(const CurveRing &ring, const CurveShape &shape) const;
     /// Recomputes every running value from the history.

@@ -17,7 +17,7 @@ bool shortTermHighlighted(const KTMethodState &state)
 bool newestHas(const KTMethodState &state, int flag)
 {
     const KTStateHistory &history = state.history();
-    return !history.isEmpty() && (history.flagsAt(history.size() - 1) & flag);
+    return !history.isEmpty() && (history.lastFlags() & flag);
 }
 
 // A tendance value that is a number above the state's "up" threshold.
@@ -25,7 +25,7 @@ bool newestIsUp(const KTMethodState &state)
 {
     const KTStateHistory &history = state.history();
     return !history.isEmpty()
-           && history.tendanceAt(history.size() - 1) > state.scoreOffset() + state.config()->tendanceBand;
+           && history.lastTendance() > state.scoreOffset() + state.config()->tendanceBand;
 }
 
 // Walking back from the newest entry past fewer than blockMax non-won entries, the

@@ -32,7 +32,7 @@ bool isUp(const KTMethodState &state, double x)
 bool newestIsUp(const KTMethodState &state)
 {
     const KTStateHistory &history = state.history();
-    return !history.isEmpty() && isUp(state, history.tendanceAt(history.size() - 1));
+    return !history.isEmpty() && isUp(state, history.lastTendance());
 }
 
 qsizetype shortTermLimit(const KTMethodState &state)
@@ -133,7 +133,7 @@ double lastTendance(const KTMethodState &state)
 {
     if (state.history().isEmpty())
         return 0.0;
-    const double x = state.history().tendanceAt(state.history().size() - 1);
+    const double x = state.history().lastTendance();
     return std::isnan(x) ? 0.0 : x;
 }
 
@@ -173,7 +173,7 @@ ChartTendance chartTendance(const KTMethodState &state)
         if (!newestIsUp(state))
             return {};
         const KTStateHistory &history = state.history();
-        if (history.flagsAt(history.size() - 1) & KTStateEntry::TrendSignal)
+        if (history.lastFlags() & KTStateEntry::TrendSignal)
             return {4, trendRunWins(state)};
         int i = 0;
         for (qsizetype k = history.size() - 1; k >= 0; --k) {
@@ -432,7 +432,7 @@ double KTMethodSortByScoreMasseEgale::score(const KTMethodState &state) const
 {
     double x = notifBonus(state) + ecartMaxBonus(state) + shortTermAdvantage(state) / 10.0;
     const KTStateHistory &history = state.history();
-    if (!history.isEmpty() && (history.flagsAt(history.size() - 1) & KTStateEntry::BalancePositive) && newestIsUp(state)
+    if (!history.isEmpty() && (history.lastFlags() & KTStateEntry::BalancePositive) && newestIsUp(state)
         && shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold())
         x += 100.0 * state.compteurME();
     return x;
@@ -451,13 +451,13 @@ bool KTMethodSortByScoreTendanceJaune::accept(const KTMethodState *state) const
     const KTTendance tendance = state->tendance();
     if (tendance == KTTendance::inter)
         return true;
-    return tendance == KTTendance::up && state->active() && state->history().wonAt(state->history().size() - 1);
+    return tendance == KTTendance::up && state->active() && (state->history().lastFlags() & KTStateEntry::Won);
 }
 
 double KTMethodSortByScoreTendanceJaune::score(const KTMethodState &state) const
 {
     double x = KTMethodSortByScoreTendancePlus::score(state);
-    if (state.tendance() == KTTendance::up && state.history().wonAt(state.history().size() - 1))
+    if (state.tendance() == KTTendance::up && (state.history().lastFlags() & KTStateEntry::Won))
         x += 1000.0;
     return x;
 }
