@@ -5,25 +5,39 @@
 
 namespace KT::KTStatRules {
 
+namespace {
+
+// Sum of x * x for x = 1 ... m.
+qint64 squaresUpTo(qint64 m)
+{
+    return m * (m + 1) * (2 * m + 1) / 6;
+}
+
+} // namespace
+
 double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype count, double *meanX, double *meanY)
 {
-    double sx = 0, sy = 0, sxy = 0, sxx = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const double x = double(i + 1);
-        const double y = points[i - first];
-        sx += x;
-        sy += y;
-        sxy += x * y;
-        sxx += x * x;
+    // Every sum is a whole number far below 2^53 (a curve has at most a few tens of
+    // thousands of points, each within a few hundred thousand of zero), so summing
+    // in integers and converting once gives the very doubles that a running sum
+    // of doubles gives, in a fraction of the time; x's sums have closed forms.
+    qint64 sy = 0, sxy = 0;
+    const int *y = points + (from - first);
+    for (qsizetype i = 0; i < count; ++i) {
+        sy += y[i];
+        sxy += qint64(from + 1 + i) * y[i];
     }
+    const qint64 sxWhole = qint64(count) * (from + 1) + qint64(count) * (count - 1) / 2;
+    const double sx = double(sxWhole);
+    const double sxx = double(squaresUpTo(from + count) - squaresUpTo(from));
     const double n = double(count);
-    double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    double slope = (n * double(sxy) - sx * double(sy)) / (n * sxx - sx * sx);
     if (!std::isfinite(slope))
         slope = 0.0;
     if (meanX)
         *meanX = sx / n;
     if (meanY)
-        *meanY = sy / n;
+        *meanY = double(sy) / n;
     return slope;
 }
 

@@ -40,14 +40,39 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 using KTStatRules::Line;
 
 // The oracle keeps its curves whole: every fit starts at the curve's first point.
-double fitSlope(const QList<int> &curve, qsizetype from, qsizetype count)
+// Its fits sum in doubles, point by point, as the definition reads.
+double fitSlope(const QList<int> &curve, qsizetype from, qsizetype count, double *meanX = nullptr,
+                double *meanY = nullptr)
 {
-    return KTStatRules::fitSlope(curve.constData(), 0, from, count);
+    double sx = 0, sy = 0, sxy = 0, sxx = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const double x = double(i + 1);
+        const double y = curve[i];
+        sx += x;
+        sy += y;
+        sxy += x * y;
+        sxx += x * x;
+    }
+    const double n = double(count);
+    double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    if (!std::isfinite(slope))
+        slope = 0.0;
+    if (meanX)
+        *meanX = sx / n;
+    if (meanY)
+        *meanY = sy / n;
+    return slope;
 }
 
 Line fitLine(const QList<int> &curve, qsizetype from, qsizetype count)
 {
-    return KTStatRules::fitLine(curve.constData(), 0, from, count);
+    double meanX = 0, meanY = 0;
+    Line line;
+    line.slope = fitSlope(curve, from, count, &meanX, &meanY);
+    line.intercept = double(float(meanY)) - double(float(meanX)) * line.slope;
+    if (!std::isfinite(line.intercept))
+        line.intercept = 0.0;
+    return line;
 }
 
 } // namespace
