@@ -18,6 +18,17 @@ namespace {
 std::atomic<KTEngine *> processEngine{nullptr};
 std::atomic<int> jobCounter{0};
 
+// Before state i is evaluated, the states after it are asked into cache, one
+// stage further the nearer they are (see KTMethodState::prefetch).
+void prefetchAhead(const QList<KTMethodState *> &states, qsizetype i, qsizetype end)
+{
+    for (int stage = 0; stage < 3; ++stage) {
+        const qsizetype ahead = i + 3 - stage;
+        if (ahead < end)
+            states[ahead]->prefetch(stage);
+    }
+}
+
 QFuture<void> readyFuture()
 {
     QPromise<void> promise;
@@ -120,8 +131,10 @@ QFuture<void> KTEngine::applyMethods(std::function<bool(KTMethodState *)> functi
     if (m_concurrent && d->methodPool) {
         // Each thread walks its own contiguous share of the list; the results are not wanted.
         d->methodPool->run(states.size(), [&](qsizetype begin, qsizetype end) {
-            for (qsizetype i = begin; i < end; ++i)
+            for (qsizetype i = begin; i < end; ++i) {
+                prefetchAhead(states, i, end);
                 function(states[i]);
+            }
         });
         return readyFuture();
     }
@@ -129,8 +142,10 @@ QFuture<void> KTEngine::applyMethods(std::function<bool(KTMethodState *)> functi
     std::optional<QMutexLocker<QMutex>> locker;
     if (holdLock)
         locker.emplace(&d->mutex);
-    for (KTMethodState *state : states)
-        function(state);
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        prefetchAhead(states, i, states.size());
+        function(states[i]);
+    }
     return readyFuture();
 }
 
@@ -268,11 +283,9 @@ void KTEngine::playValueInternal(int value, bool notify)
         [&](KTMethodState *state) {
             if (activeOnly && !activeState(state))
                 return;
-            state->addResult(value, -1, game);
-            // The automatic methods that follow read these scores; they are worked
-            // out here while the state is fresh in this worker's cache.
-            if (!isAutomatic(state))
-                MethodeAuto::prepareRankingScores(state);
+            // The automatic methods that follow read the ranking scores; they are
+            // worked out here while the state is fresh in this worker's cache.
+            state->addResult(value, -1, game, isAutomatic(state) ? nullptr : &MethodeAuto::prepareRankingScoresLocked);
         },
         game.states);
 
@@ -315,9 +328,8 @@ void KTEngine::replayFrom(const QList<int> &kept)
         const int index = int(i);
         evaluate(
             [&](KTMethodState *state) {
-                state->addResult(value, index, game);
-                if (!isAutomatic(state))
-                    MethodeAuto::prepareRankingScores(state);
+                state->addResult(value, index, game,
+                                 isAutomatic(state) ? nullptr : &MethodeAuto::prepareRankingScoresLocked);
             },
             states);
     }

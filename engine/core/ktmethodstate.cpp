@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace KT {
@@ -155,6 +156,33 @@ void KTStateHistory::append(const KTStateEntry &entry)
     ++m_size;
     Q_ASSERT_X(entry.ecart == ecartAt(m_size - 1), "KTStateHistory::append", "the gap is not the one counted back");
     m_tendancesHeld = std::min(m_tendancesHeld + 1, tendancesKept);
+}
+
+void KTStateHistory::prefetch(int stage, qsizetype older) const
+{
+    if (m_size == 0)
+        return;
+    const size_t newest = size_t(m_size >> blockBits);
+    const size_t last = std::min(newest, m_blocks.size() - 1);
+    older = std::clamp<qsizetype>(older, 0, m_size - 1);
+    const size_t oldest = size_t(older >> blockBits);
+    if (stage == 1) {
+        __builtin_prefetch(&m_blocks[last]);
+        __builtin_prefetch(&m_blocks[oldest]);
+        if (m_tendances)
+            __builtin_prefetch(&m_tendances[size_t(m_size & tendanceMask)], 1);
+        return;
+    }
+    // The entry to come, the newest one (which may sit in the block before) and the older one.
+    const auto entry = [](const Block &b, qsizetype index) {
+        __builtin_prefetch(&b.value[index & blockMask], 1);
+        __builtin_prefetch(&b.flags[index & blockMask], 1);
+    };
+    if (newest < m_blocks.size())
+        entry(*m_blocks[newest], m_size);
+    if (m_size > 0)
+        entry(*m_blocks[size_t((m_size - 1) >> blockBits)], m_size - 1);
+    entry(*m_blocks[oldest], older);
 }
 
 void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
@@ -842,7 +870,59 @@ KTMethodState::TrendSignal KTMethodState::computeTrendSignal() const
     return trendSignalOf(currentShape());
 }
 
-KTMethodState::TrendSignal KTMethodState::trendSignalOf(const CurveShape &shape) const
+// The extended curve repeats the open segment: up to the last win's closing
+// point it is the plain curve; from there on it pays that win, which the plain
+// curve leaves unpaid as its second-to-last segment (unless the payout is 1,
+// when both pay it). After the plain curve's last point come the first copy's
+// closing point (paid only when the payout is 1) and the second copy's points,
+// which go on through the entries and take nothing past the history.
+bool KTMethodState::extendedTailFromRing(const CurveRing &ring, const CurveShape &shape, qsizetype wanted,
+                                         CurveTail &out) const
+{
+    const qsizetype plain = curveLength(shape, false);
+    Q_ASSERT(ring.valid && ring.length == plain);
+    const qsizetype added = qsizetype(shape.open) + 2;
+    out.points = plain + added;
+    const qsizetype take = std::clamp<qsizetype>(wanted, 0, out.points);
+    const qsizetype fromRing = std::max<qsizetype>(take - added, 0);
+    if (fromRing > ring.held() || plain == 0)
+        return false;
+    out.first = out.points - take;
+    out.tail.resize(take);
+
+    const int payout = m_seriesPayout + 1;
+    const int raise = m_seriesPayout != 1 && shape.wins >= 1 ? payout : 0;
+    const qsizetype raisedFrom = plain - added; // the last win's closing point
+    const auto plainPoint = [&](qsizetype index) {
+        return ring.points[size_t(index & (CurveRing::capacity - 1))] + (index >= raisedFrom ? raise : 0);
+    };
+    int *points = out.tail.data();
+    for (qsizetype i = 0; i < fromRing; ++i)
+        points[i] = plainPoint(out.first + i);
+
+    // The added points, oldest first; only the newest `take` of them are kept.
+    const qsizetype entries = shape.entries;
+    qsizetype step = qsizetype(shape.closedGapsSum) + shape.wins + shape.open + 1; // the plain curve's steps
+    int point = plainPoint(plain - 1) + (m_seriesPayout == 1 ? payout : 0);
+    const qsizetype skipped = added - (take - fromRing);
+    qsizetype pos = fromRing;
+    for (qsizetype j = 0; j < added; ++j) {
+        if (j > 0 && ++step <= entries)
+            point -= m_history.numbersPlayedAt(step - 1);
+        if (j >= skipped)
+            points[pos++] = point;
+    }
+#ifndef QT_NO_DEBUG
+    CurveTail check;
+    curveTail(shape, true, wanted, check);
+    Q_ASSERT_X(check.first == out.first && std::equal(out.tail.begin(), out.tail.end(), check.tail.begin(),
+                                                      check.tail.end()),
+               "extendedTailFromRing", "the extended curve from the ring differs from the history");
+#endif
+    return true;
+}
+
+KTMethodState::TrendSignal KTMethodState::trendSignalOf(const CurveShape &shape, const CurveRing *ring) const
 {
     TrendSignal result;
     result.balance = lastBalance(shape);
@@ -852,13 +932,20 @@ KTMethodState::TrendSignal KTMethodState::trendSignalOf(const CurveShape &shape)
         return result;
 
     CurveTail curve;
-    curveTail(shape, true, window, curve);
+    const auto readTail = [&](qsizetype wanted) {
+        if (!ring || !extendedTailFromRing(*ring, shape, wanted, curve))
+            curveTail(shape, true, wanted, curve);
+    };
+    const qsizetype k = std::min(window, m - window);
+    // From the ring both regressions' points come in one go; from the history
+    // the earlier ones are read only when needed.
+    readTail(ring ? window + k : window);
     const Line recent = fitLine(curve.tail.data(), curve.first, m - window, window);
     const double g = recent.at(double(m - window));
     if (recent.slope * double(window - 1) > 0 && m >= 2 * window - 1) {
         // Only a rising line needs the points before it.
-        const qsizetype k = std::min(window, m - window);
-        curveTail(shape, true, window + k, curve);
+        if (curve.first > m - window - k)
+            readTail(window + k);
         const Line earlier = fitLine(curve.tail.data(), curve.first, m - window - k, k);
         if (earlier.slope * double(k - 1) > 0)
             result.signal = std::abs(earlier.at(double(m - window - 1)) - g) > 65 ? 0 : 1;
@@ -994,7 +1081,37 @@ void KTMethodState::callMethod(const KTGameSnapshot &game, int visibleCount, aut
     }
 }
 
-void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &game)
+void KTMethodState::prefetch(int stage) const
+{
+    // Addresses only: a line before a list's data holds its header.
+    const auto lines = [](const void *from, size_t bytes, std::ptrdiff_t before = 0) {
+        const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(from) - std::uintptr_t(before);
+        for (std::uintptr_t offset = 0; offset < bytes; offset += 64)
+            __builtin_prefetch(reinterpret_cast<const void *>(start + offset));
+    };
+    switch (stage) {
+    case 0:
+        // Most of the state is written in a spin: asked for with the intent to write.
+        for (size_t offset = 0; offset < sizeof(*this); offset += 64)
+            __builtin_prefetch(reinterpret_cast<const char *>(this) + offset, 1);
+        break;
+    case 1:
+        lines(m_method.get(), 128);
+        lines(m_recentWins.data() + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
+              4 * sizeof(RecentWin));
+        lines(m_ecartHistogram.constData(), 64, 16);
+        m_history.prefetch(1, m_window.start);
+        break;
+    default:
+        lines(m_method->numbers().constData(), 64);
+        lines(m_method->items().constData(), 64);
+        m_history.prefetch(2, m_window.start);
+        break;
+    }
+}
+
+void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &game,
+                              void (*thenLocked)(const KTMethodState *))
 {
     QMutexLocker locker(&m_method->mutex());
     m_cacheValid = 0;
@@ -1022,6 +1139,8 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         // survives a tendance above the "up" threshold: it is computed after the
         // tendance, on the shape that the history had before, and only then.
         const CurveShape before = currentShape();
+        ensureCurveRing();
+        const CurveRing ringBefore = m_curveRing;
         KTStateEntry entry;
         entry.value = value;
         entry.numbersPlayed = play.numbersPlayed;
@@ -1034,7 +1153,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         recordEntry(entry);
 
         entry.tendanceValue = computeTendanceValue();
-        if (entry.tendanceValue > m_config->tendanceBand + m_scoreOffset && trendSignalOf(before).signal > 0)
+        if (entry.tendanceValue > m_config->tendanceBand + m_scoreOffset && trendSignalOf(before, &ringBefore).signal > 0)
             entry.flags |= KTStateEntry::TrendSignal;
 
         updateBlocks();
@@ -1055,6 +1174,8 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         algorithm.computeItems(context);
     });
     m_cacheValid = 0;
+    if (thenLocked)
+        thenLocked(this);
 }
 
 void KTMethodState::removeResult(int value, const KTGameSnapshot &game)

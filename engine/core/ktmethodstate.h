@@ -160,6 +160,9 @@ public:
     void append(const KTStateEntry &entry);
     /// Changes the tendance value and flags of the newest entry.
     void setLastTendanceAndFlags(double tendanceValue, int flags);
+    /// Asks the processor for the memory that the next entry's append and the
+    /// reads of entry `older` will touch (see KTMethodState::prefetch).
+    void prefetch(int stage, qsizetype older) const;
     void removeLast();
     void clear();
 
@@ -379,9 +382,20 @@ public:
     void clearCache() const { m_cacheValid = 0; }
 
     // --- per-spin operations ---------------------------------------------
+    /// Asks the processor for the memory a spin's evaluation reads, without
+    /// waiting for it. A state's data is spread over several heap blocks, and a
+    /// pass over thousands of states otherwise waits on each in turn: a pass
+    /// calls stage 0 (the state itself) a few states ahead, then stage 1 (the
+    /// blocks it points to) and stage 2 (the blocks those point to), each one
+    /// state closer, so that every stage reads only pointers already at hand.
+    void prefetch(int stage) const;
     /// Records one result. replayIndex is -1 in live play, else the index of the
     /// result being replayed (the method then sees results 0 ... replayIndex).
-    void addResult(int value, int replayIndex, const KTGameSnapshot &game);
+    /// thenLocked, when given, is called on the updated state before its mutex is
+    /// let go (one lock for both: taking and letting go of a lock waits for
+    /// every write before it to reach memory).
+    void addResult(int value, int replayIndex, const KTGameSnapshot &game,
+                   void (*thenLocked)(const KTMethodState *) = nullptr);
     /// Withdraws the newest result; game holds the results without it.
     void removeResult(int value, const KTGameSnapshot &game);
     /// Forgets every statistic; the method sees no result.
@@ -479,7 +493,9 @@ private:
     // entry by entry, so that the tendance of a spin needs no walk back through
     // the history. Rebuilt from the history after a withdrawal or a new config.
     struct CurveRing {
-        static constexpr qsizetype capacity = 32; // a power of two
+        // A power of two; enough for the trend signal's two regressions (30 + 30
+        // points of the extended curve, of which the last two are not in the ring).
+        static constexpr qsizetype capacity = 64;
         std::array<int, capacity> points{};
         qsizetype length = 0; // points of the whole curve; the ring holds the newest
         bool valid = false;
@@ -500,7 +516,14 @@ private:
     double tendanceOfShape(const CurveShape &shape) const;
     /// The tendance source of m_history.
     static double tendanceOfEntry(const void *state, qsizetype index);
-    TrendSignal trendSignalOf(const CurveShape &shape) const;
+    /// The trend signal of the curves that shape places; ring, when given, holds
+    /// the newest points of shape's (not extended) curve.
+    TrendSignal trendSignalOf(const CurveShape &shape, const CurveRing *ring = nullptr) const;
+    /// The newest min(wanted, length) points of shape's extended curve, made from a
+    /// ring that holds the newest points of its plain curve; false when the ring
+    /// does not hold enough of them.
+    bool extendedTailFromRing(const CurveRing &ring, const CurveShape &shape, qsizetype wanted,
+                              CurveTail &out) const;
     /// Sum of numbersPlayed over the first count entries.
     int numbersPlayedBefore(qsizetype count) const;
     /// Visits the won entries before index `before`, from the newest backwards,

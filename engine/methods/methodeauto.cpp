@@ -100,6 +100,11 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
 void MethodeAuto::prepareRankingScores(const KTMethodState *state)
 {
     QMutexLocker locker(&state->method()->mutex());
+    prepareRankingScoresLocked(state);
+}
+
+void MethodeAuto::prepareRankingScoresLocked(const KTMethodState *state)
+{
     const auto &types = state->rankingSorts();
     if (types.isEmpty())
         return;

@@ -47,6 +47,8 @@ public:
     /// Works out the scores that automatic methods rank a state by (the sorts
     /// they registered with it), for a state just updated; takes its mutex.
     static void prepareRankingScores(const KTMethodState *state);
+    /// The same with the state's mutex already held.
+    static void prepareRankingScoresLocked(const KTMethodState *state);
 
 private:
     /// Finds again the candidates that type, sub-type, id and group admit, and
