@@ -250,8 +250,8 @@ KTMethodState::~KTMethodState() = default;
 void KTMethodState::countGapInHistogram(int gap)
 {
     const qsizetype cell = std::min(gap, m_histogramCap);
-    if (m_ecartHistogram.size() <= cell)
-        m_ecartHistogram.resize(cell + 1);
+    while (m_ecartHistogram.size() <= cell) // new cells start at zero
+        m_ecartHistogram.append(0);
     ++m_ecartHistogram[cell];
 }
 
@@ -1055,12 +1055,11 @@ void KTMethodState::findBlock()
 {
     m_blockInputs = {m_wins, m_method->blockPercent(), m_config->blockMaxFromDominant};
     const KTStatRules::Block block =
-        KTStatRules::findBlock(m_ecartHistogram, m_wins,
+        KTStatRules::findBlock({m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, m_wins,
                                {m_method->blockPercent(), m_nbBlockDom, m_useCustomBlock, m_customBlockMin,
                                 m_customBlockMax, m_config->blockMaxFromDominant});
     m_blockMin = block.min;
     m_blockMax = block.max;
-    // Refilled in place: the list keeps its storage from one search to the next.
     m_dominantEcarts.clear();
     m_dominantMask = 0;
     for (int g : block.dominant) {
@@ -1097,9 +1096,9 @@ void KTMethodState::prefetch(int stage) const
         break;
     case 1:
         lines(m_method.get(), 128);
+        __builtin_prefetch(&m_method->mutex(), 1); // every pass takes it
         lines(m_recentWins.data() + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
               4 * sizeof(RecentWin));
-        lines(m_ecartHistogram.constData(), 64, 16);
         m_history.prefetch(1, m_window.start);
         break;
     default:

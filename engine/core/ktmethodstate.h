@@ -296,8 +296,8 @@ public:
 
     // --- record ----------------------------------------------------------
     const KTStateHistory &history() const { return m_history; }
-    const QList<int> &ecartHistogram() const { return m_ecartHistogram; }
-    const QList<int> &dominantEcarts() const { return m_dominantEcarts; }
+    QList<int> ecartHistogram() const { return {m_ecartHistogram.begin(), m_ecartHistogram.end()}; }
+    QList<int> dominantEcarts() const { return {m_dominantEcarts.begin(), m_dominantEcarts.end()}; }
     const QList<int> &excessHistogram() const;
     const QList<int> &excessEcarts() const;
     const QList<int> &shortTermEcarts() const;
@@ -635,8 +635,11 @@ private:
     // history entry. A withdrawal only removes an entry that belongs to the
     // withdrawn result, even when an older entry holds the same value.
     std::vector<bool> m_spinRecorded;
-    QList<int> m_ecartHistogram;
-    QList<int> m_dominantEcarts;
+    // Inline, as the dominant gaps below: its cells stop at m_histogramCap.
+    QVarLengthArray<int, 32> m_ecartHistogram;
+    // Inline: found again after most wins, when a list of its own would be one
+    // more block of memory to wait for.
+    QVarLengthArray<int, 16> m_dominantEcarts;
     mutable std::array<int, 12> m_cache{};
     QVarLengthArray<int, maxRankingSorts> m_rankingSorts;
     mutable std::array<double, maxRankingSorts> m_rankingScores{};

@@ -52,7 +52,7 @@ Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count
     return line;
 }
 
-Block findBlock(const QList<int> &histogram, int recorded, const BlockRule &rule)
+Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule)
 {
     Block block;
     const int need = recorded * rule.blockPercent / 100 + 1;

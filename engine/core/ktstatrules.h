@@ -5,6 +5,8 @@
 #include <QList>
 #include <QVarLengthArray>
 
+#include <span>
+
 namespace KT::KTStatRules {
 
 /// A least-squares line; x runs from 1 at the curve's first point.
@@ -48,7 +50,7 @@ struct BlockRule {
 /// width. A block chosen by the player replaces it. Then the nbBlockDom most
 /// frequent lengths inside it (smallest first on ties) are the dominant gaps, and
 /// with blockMaxFromDominant the block ends at the largest of them.
-Block findBlock(const QList<int> &histogram, int recorded, const BlockRule &rule);
+Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule);
 
 /// The trend class of a tendance value around the state's score offset: up
 /// above offset + band, inter above the offset, mid above offset − band, down

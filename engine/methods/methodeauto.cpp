@@ -151,7 +151,14 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
         const KTMethodState *previous = nullptr;
         int previousEcart = -1;
         const unsigned required = unsigned(m_requiredBits);
-        for (const KTMethodState *s : m_staticCandidates) {
+        for (size_t i = 0; i < m_staticCandidates.size(); ++i) {
+            const KTMethodState *s = m_staticCandidates[i];
+            // The candidates further on are asked into cache meanwhile (their
+            // state, then the lock and lists it points to).
+            if (i + 4 < m_staticCandidates.size())
+                m_staticCandidates[i + 4]->prefetch(0);
+            if (i + 2 < m_staticCandidates.size())
+                m_staticCandidates[i + 2]->prefetch(1);
             // What the ranking reads of a candidate, under one lock.
             struct Read {
                 bool qualifies = true;

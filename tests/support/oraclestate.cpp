@@ -497,7 +497,7 @@ void OracleState::computeBlocks(bool full)
     }
 
     const KTStatRules::Block block =
-        KTStatRules::findBlock(m_ecartHistogram, recorded,
+        KTStatRules::findBlock({m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, recorded,
                                {m_method->blockPercent(), m_nbBlockDom, m_useCustomBlock, m_customBlockMin,
                                 m_customBlockMax, m_config->blockMaxFromDominant});
     m_blockMin = block.min;
