@@ -654,6 +654,17 @@ void KTMethodState::setRankingScores(const double *scores, int count) const
     std::copy(scores, scores + count, m_rankingScores.begin());
     m_rankingScoreCount = count;
     m_cacheValid |= RankingScoresCache;
+    m_rankingPublished.store(true, std::memory_order_release);
+}
+
+std::optional<double> KTMethodState::publishedRankingScore(int sortType) const
+{
+    if (!m_rankingPublished.load(std::memory_order_acquire))
+        return std::nullopt;
+    const qsizetype index = m_rankingSorts.indexOf(sortType);
+    if (index < 0 || index >= m_rankingScoreCount)
+        return std::nullopt;
+    return m_rankingScores[size_t(index)];
 }
 
 std::optional<double> KTMethodState::rankingScore(int sortType) const
@@ -1109,11 +1120,20 @@ void KTMethodState::prefetch(int stage) const
     }
 }
 
+void KTMethodState::prefetchRanking() const
+{
+    const char *from = reinterpret_cast<const char *>(&m_visibilityMask);
+    const char *to = reinterpret_cast<const char *>(&m_rankingSorts + 1);
+    for (; from < to; from += 64)
+        __builtin_prefetch(from);
+    __builtin_prefetch(to - 1);
+}
+
 void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &game,
                               void (*thenLocked)(const KTMethodState *))
 {
     QMutexLocker locker(&m_method->mutex());
-    m_cacheValid = 0;
+    invalidateCache();
 
     const Playing play = playing();
     m_spinRecorded.push_back(play.count > 0);
@@ -1172,7 +1192,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         algorithm.processResult(context);
         algorithm.computeItems(context);
     });
-    m_cacheValid = 0;
+    invalidateCache();
     if (thenLocked)
         thenLocked(this);
 }
@@ -1180,7 +1200,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
 void KTMethodState::removeResult(int value, const KTGameSnapshot &game)
 {
     QMutexLocker locker(&m_method->mutex());
-    m_cacheValid = 0;
+    invalidateCache();
 
     if (!m_spinRecorded.empty()) {
         const bool ownsEntry = m_spinRecorded.back();
@@ -1211,7 +1231,7 @@ void KTMethodState::removeResult(int value, const KTGameSnapshot &game)
         }
         algorithm->computeItems(KTMethodProcessContext(this, game, count));
     }
-    m_cacheValid = 0;
+    invalidateCache();
 }
 
 void KTMethodState::rebuild(bool deactivate, const KTGameSnapshot &game)
@@ -1229,7 +1249,7 @@ void KTMethodState::rebuild(bool deactivate, const KTGameSnapshot &game)
         algorithm.reset(context);
         algorithm.computeItems(context);
     });
-    m_cacheValid = 0;
+    invalidateCache();
 }
 
 void KTMethodState::refreshItems(const KTGameSnapshot &game)
@@ -1237,7 +1257,7 @@ void KTMethodState::refreshItems(const KTGameSnapshot &game)
     QMutexLocker locker(&m_method->mutex());
     callMethod(game, int(game.results.size()),
                [](KTMethodInterface &algorithm, const KTMethodContext &context) { algorithm.computeItems(context); });
-    m_cacheValid = 0;
+    invalidateCache();
 }
 
 // ---------------------------------------------------------------------------
@@ -1251,7 +1271,7 @@ bool KTMethodState::updateBlockSetting(T &field, T value)
         return false;
     field = value;
     computeBlocks();
-    m_cacheValid = 0;
+    invalidateCache();
     return true;
 }
 
@@ -1261,7 +1281,7 @@ bool KTMethodState::updateSetting(T &field, T value)
     QMutexLocker locker(&m_method->mutex());
     const bool changed = field != value;
     field = value;
-    m_cacheValid = 0;
+    invalidateCache();
     return changed;
 }
 
@@ -1291,7 +1311,7 @@ bool KTMethodState::setEcartNotif(int gap)
     const bool changed = m_ecartNotif != gap;
     m_ecartNotif = gap;
     m_excessDirty = true;
-    m_cacheValid = 0;
+    invalidateCache();
     return changed;
 }
 
@@ -1301,7 +1321,7 @@ void KTMethodState::setShortTermCount(int count)
     m_shortTermCount = count;
     m_shortTermDirty = true;
     updateWindowCounts();
-    m_cacheValid = 0;
+    invalidateCache();
 }
 
 void KTMethodState::setShortTermCapped(bool capped)
@@ -1310,16 +1330,16 @@ void KTMethodState::setShortTermCapped(bool capped)
     m_shortTermCapped = capped;
     m_shortTermDirty = true;
     updateWindowCounts();
-    m_cacheValid = 0;
+    invalidateCache();
 }
 
 bool KTMethodState::setVisibility(unsigned bits, bool on)
 {
     QMutexLocker locker(&m_method->mutex());
-    const unsigned before = m_visibilityMask;
-    m_visibilityMask = on ? (m_visibilityMask | bits) : (m_visibilityMask & ~bits);
-    m_cacheValid = 0;
-    return m_visibilityMask != before;
+    const unsigned before = visibilityMask();
+    m_visibilityMask.store(on ? (before | bits) : (before & ~bits), std::memory_order_relaxed);
+    invalidateCache();
+    return visibilityMask() != before;
 }
 
 void KTMethodState::setConfig(const KTStatsConfig *config)
@@ -1335,7 +1355,7 @@ void KTMethodState::setConfig(const KTStatsConfig *config)
     m_curveRing.valid = false;
     m_shortTermDirty = true;
     updateWindowCounts();
-    m_cacheValid = 0;
+    invalidateCache();
 }
 
 bool KTMethodState::setUseNotif(bool on)
@@ -1352,7 +1372,7 @@ bool KTMethodState::setActive(bool on)
 {
     QMutexLocker locker(&m_method->mutex());
     const bool changed = m_active.exchange(on, std::memory_order_relaxed) != on;
-    m_cacheValid = 0;
+    invalidateCache();
     return changed;
 }
 
@@ -1375,7 +1395,7 @@ void KTMethodState::adoptPlayFlagsLocked(bool isPlein, bool addZero)
 {
     m_isPlein = isPlein;
     m_addZero = addZero;
-    m_cacheValid = 0;
+    invalidateCache();
 }
 
 void KTMethodState::setSignalMask(unsigned mask)

@@ -378,8 +378,12 @@ public:
     /// The stored score by sortType, or nothing when it is not stored since the
     /// last change. Callers hold the method's mutex.
     std::optional<double> rankingScore(int sortType) const;
+    /// The same without the lock, for the thread that plays the spins, after the
+    /// pass that worked the scores out: only that pass writes them, and any change
+    /// of the state since (a setting on another thread included) withdraws them.
+    std::optional<double> publishedRankingScore(int sortType) const;
     /// Drops every cached value (the engine does this after a play cycle).
-    void clearCache() const { m_cacheValid = 0; }
+    void clearCache() const { invalidateCache(); }
 
     // --- per-spin operations ---------------------------------------------
     /// Asks the processor for the memory a spin's evaluation reads, without
@@ -389,6 +393,8 @@ public:
     /// blocks it points to) and stage 2 (the blocks those point to), each one
     /// state closer, so that every stage reads only pointers already at hand.
     void prefetch(int stage) const;
+    /// The same for what an automatic method reads of a candidate.
+    void prefetchRanking() const;
     /// Records one result. replayIndex is -1 in live play, else the index of the
     /// result being replayed (the method then sees results 0 ... replayIndex).
     /// thenLocked, when given, is called on the updated state before its mutex is
@@ -431,7 +437,7 @@ public:
     /// Sets isPlein and addZero for a caller that already holds the method's
     /// mutex (an automatic method taking over the flags of the method it copies).
     void adoptPlayFlagsLocked(bool isPlein, bool addZero);
-    unsigned visibilityMask() const { return m_visibilityMask; }
+    unsigned visibilityMask() const { return m_visibilityMask.load(std::memory_order_relaxed); }
     bool setVisibility(unsigned bits, bool on);
     unsigned signalMask() const { return m_signalMask; }
     void setSignalMask(unsigned mask);
@@ -461,6 +467,11 @@ private:
     };
 
     static constexpr size_t cacheSlot(CacheBit bit) { return size_t(std::countr_zero(unsigned(bit))); }
+    void invalidateCache() const
+    {
+        m_cacheValid = 0;
+        m_rankingPublished.store(false, std::memory_order_relaxed);
+    }
 
     // What places the balance curves: the first `entries` entries of the history,
     // their wins, the sum of the gaps those closed and the open gap after them.
@@ -641,16 +652,20 @@ private:
     // more block of memory to wait for.
     QVarLengthArray<int, 16> m_dominantEcarts;
     mutable std::array<int, 12> m_cache{};
-    QVarLengthArray<int, maxRankingSorts> m_rankingSorts;
-    mutable std::array<double, maxRankingSorts> m_rankingScores{};
+    // What the automatic methods read of a candidate without its lock, together
+    // (the mask is atomic: a setting may change it meanwhile).
+    std::atomic<unsigned> m_visibilityMask = VisiblePro;
+    // Whether m_rankingScores hold this state's scores since its last change.
+    mutable std::atomic<bool> m_rankingPublished = false;
     mutable int m_rankingScoreCount = 0;
+    mutable std::array<double, maxRankingSorts> m_rankingScores{};
+    QVarLengthArray<int, maxRankingSorts> m_rankingSorts;
     int m_histogramCap = 30;
     int m_nbBlockDom = 2;
     int m_ecartNotif = 6;
     bool m_useCustomBlock = false;
     int m_customBlockMin = 0;
     int m_customBlockMax = 0;
-    unsigned m_visibilityMask = VisiblePro;
     std::atomic<bool> m_chosenByRatio = false;
     std::atomic<bool> m_chosenByTendance = false;
     double m_scoreThreshold = 4.0;

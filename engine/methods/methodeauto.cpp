@@ -153,12 +153,9 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
         const unsigned required = unsigned(m_requiredBits);
         for (size_t i = 0; i < m_staticCandidates.size(); ++i) {
             const KTMethodState *s = m_staticCandidates[i];
-            // The candidates further on are asked into cache meanwhile (their
-            // state, then the lock and lists it points to).
-            if (i + 4 < m_staticCandidates.size())
-                m_staticCandidates[i + 4]->prefetch(0);
-            if (i + 2 < m_staticCandidates.size())
-                m_staticCandidates[i + 2]->prefetch(1);
+            // The candidates further on are asked into cache meanwhile.
+            if (i + 8 < m_staticCandidates.size())
+                m_staticCandidates[i + 8]->prefetchRanking();
             // What the ranking reads of a candidate, under one lock.
             struct Read {
                 bool qualifies = true;
@@ -166,7 +163,14 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
                 double score = 0.0;
             };
             const bool wasChosen = m_sticky && s->method()->methodId() == last;
-            const Read read = lockedRead(s, [&](const KTMethodState &st) {
+            if ((s->visibilityMask() & required) != required)
+                continue;
+            // Most candidates' scores were worked out in this spin's pass: read
+            // without their locks, which would bring each one's memory to this
+            // thread only for the workers to take it back next spin.
+            const std::optional<double> published =
+                scoreSort && !wasChosen ? s->publishedRankingScore(m_sortType) : std::nullopt;
+            const Read read = published ? Read{true, -1, *published} : lockedRead(s, [&](const KTMethodState &st) {
                 Read r;
                 r.qualifies = (st.visibilityMask() & required) == required;
                 if (!r.qualifies)
