@@ -39,10 +39,14 @@ public:
         add(std::move(method));
         return raw;
     }
-    void play(int value)
+    /// Plays value; between, when given, runs after the other methods and before
+    /// the automatic ones (a setting changed on another thread meanwhile).
+    void play(int value, const std::function<void()> &between = {})
     {
         m_game.results.append(value);
         for (bool automatic : {false, true}) {
+            if (automatic && between)
+                between();
             for (KTMethodState *s : std::as_const(m_game.states)) {
                 if ((s->method()->type() == KTMethodType::automatic) == automatic) {
                     s->addResult(value, -1, m_game);
@@ -208,6 +212,32 @@ private slots:
         const KTMethodState *first = tables[1].states().first();
         QMutexLocker locker(&first->method()->mutex());
         QVERIFY(first->rankingScore(int(KTMethodSortType::Score)).has_value());
+    }
+
+    void aSettingAfterThePassWithdrawsItsScores()
+    {
+        // The automatic methods read the scores worked out in the spin's pass
+        // without locks; a setting changed after that pass must not leave them
+        // ranking by the old score.
+        Table table;
+        table.prepareScores = true;
+        KTMethodState *a = table.addNumbers(QStringLiteral("a"), {7});
+        KTMethodState *b = table.addNumbers(QStringLiteral("b"), {8});
+        MethodeAuto *automatic = table.addAuto(KTMethodSortType::ScoreMasseEgale, false);
+        boost(a, true);
+        table.play(7);
+        QCOMPARE(automatic->chosenId(), a->method()->methodId());
+        table.play(9, [&] {
+            boost(a, false);
+            boost(b, true);
+        });
+        QCOMPARE(automatic->chosenId(), b->method()->methodId());
+        QVERIFY(!a->publishedRankingScore(int(KTMethodSortType::ScoreMasseEgale)).has_value());
+        QVERIFY(b->publishedRankingScore(int(KTMethodSortType::ScoreMasseEgale)) == std::nullopt);
+        // Without a change after it, the pass's scores are the ones read.
+        table.play(9);
+        QVERIFY(b->publishedRankingScore(int(KTMethodSortType::ScoreMasseEgale)).has_value());
+        QCOMPARE(automatic->chosenId(), b->method()->methodId());
     }
 
     void stickyNeedsAScoreOf100()
