@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace KT {
 
@@ -23,6 +24,27 @@ int usableCores()
 #endif
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
+
+// Watches `ready` for about `microseconds` before the caller goes to sleep on its
+// condition; true when it became true meanwhile.
+template<typename Ready>
+bool watchBriefly(Ready &&ready, int microseconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds);
+    for (int round = 0;; ++round) {
+        if (ready())
+            return true;
+        if ((round & 63) == 63 && std::chrono::steady_clock::now() >= until)
+            return false;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
+// How long a worker watches for the next job, and a caller for the workers' end.
+constexpr int watchForJob = 200;
+constexpr int watchForEnd = 200;
 
 } // namespace
 
@@ -73,11 +95,14 @@ void KTWorkerPool::run(qsizetype count, const std::function<void(qsizetype, qsiz
     m_count = count;
     ++m_generation;
     m_pending = int(m_threads.size());
+    m_stillWorking.store(m_pending, std::memory_order_relaxed);
+    m_announced.store(m_generation, std::memory_order_release);
     lock.unlock();
     m_started.notify_all();
 
     share(0, count, work);
 
+    watchBriefly([this] { return m_stillWorking.load(std::memory_order_acquire) == 0; }, watchForEnd);
     lock.lock();
     m_finished.wait(lock, [this] { return m_pending == 0; });
     m_work = nullptr;
@@ -92,6 +117,11 @@ void KTWorkerPool::workerLoop(int index)
     uint64_t done = 0;
     std::unique_lock lock(m_mutex);
     for (;;) {
+        if (!m_stopping && m_generation == done) {
+            lock.unlock();
+            watchBriefly([&] { return m_announced.load(std::memory_order_acquire) != done; }, watchForJob);
+            lock.lock();
+        }
         m_started.wait(lock, [&] { return m_stopping || m_generation != done; });
         if (m_stopping)
             return;
@@ -101,6 +131,7 @@ void KTWorkerPool::workerLoop(int index)
         lock.unlock();
         share(index, count, *work);
         lock.lock();
+        m_stillWorking.store(m_pending - 1, std::memory_order_release);
         if (--m_pending == 0)
             m_finished.notify_all();
     }

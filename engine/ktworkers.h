@@ -10,6 +10,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,12 @@ private:
     qsizetype m_count = 0;
     uint64_t m_generation = 0; // one per job, so that a worker runs each job once
     int m_pending = 0;         // workers still on the current job
+    // Copies of the two, read without the mutex: a thread about to sleep first
+    // watches them for a short while, as the next job (a spin's pass comes every
+    // millisecond or so during an import) or the workers' end is usually that near,
+    // and waking a sleeping thread costs more than the wait.
+    std::atomic<uint64_t> m_announced{0};
+    std::atomic<int> m_stillWorking{0};
     bool m_busy = false;       // a job is running
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
