@@ -95,14 +95,12 @@ void KTWorkerPool::run(qsizetype count, const std::function<void(qsizetype, qsiz
     m_count = count;
     ++m_generation;
     m_pending = int(m_threads.size());
-    m_stillWorking.store(m_pending, std::memory_order_relaxed);
-    m_announced.store(m_generation, std::memory_order_release);
     lock.unlock();
     m_started.notify_all();
 
     share(0, count, work);
 
-    watchBriefly([this] { return m_stillWorking.load(std::memory_order_acquire) == 0; }, watchForEnd);
+    watchBriefly([this] { return m_pending == 0; }, watchForEnd);
     lock.lock();
     m_finished.wait(lock, [this] { return m_pending == 0; });
     m_work = nullptr;
@@ -119,7 +117,7 @@ void KTWorkerPool::workerLoop(int index)
     for (;;) {
         if (!m_stopping && m_generation == done) {
             lock.unlock();
-            watchBriefly([&] { return m_announced.load(std::memory_order_acquire) != done; }, watchForJob);
+            watchBriefly([&] { return m_generation != done; }, watchForJob);
             lock.lock();
         }
         m_started.wait(lock, [&] { return m_stopping || m_generation != done; });
@@ -131,7 +129,6 @@ void KTWorkerPool::workerLoop(int index)
         lock.unlock();
         share(index, count, *work);
         lock.lock();
-        m_stillWorking.store(m_pending - 1, std::memory_order_release);
         if (--m_pending == 0)
             m_finished.notify_all();
     }

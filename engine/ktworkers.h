@@ -47,14 +47,12 @@ private:
     std::condition_variable m_finished;
     const std::function<void(qsizetype, qsizetype)> *m_work = nullptr;
     qsizetype m_count = 0;
-    uint64_t m_generation = 0; // one per job, so that a worker runs each job once
-    int m_pending = 0;         // workers still on the current job
-    // Copies of the two, read without the mutex: a thread about to sleep first
-    // watches them for a short while, as the next job (a spin's pass comes every
+    // Written under the mutex, but atomic: a thread about to sleep first watches
+    // them for a short while without it, as the next job (a spin's pass comes every
     // millisecond or so during an import) or the workers' end is usually that near,
     // and waking a sleeping thread costs more than the wait.
-    std::atomic<uint64_t> m_announced{0};
-    std::atomic<int> m_stillWorking{0};
+    std::atomic<uint64_t> m_generation{0}; // one per job, so that a worker runs each job once
+    std::atomic<int> m_pending{0};         // workers still on the current job
     bool m_busy = false;       // a job is running
     bool m_stopping = false;
     std::vector<std::thread> m_threads;

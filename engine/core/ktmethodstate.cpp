@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace KT {
@@ -15,6 +14,16 @@ namespace KT {
 namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// Asks the processor for the cache lines of bytes from `from` on (see
+// KTMethodState::prefetch); write says that they will be written.
+template<bool write = false>
+void prefetchLines(const void *from, size_t bytes)
+{
+    const char *start = static_cast<const char *>(from);
+    for (size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(start + offset, write ? 1 : 0);
+}
 
 using KTStatRules::fitLine;
 using KTStatRules::fitSlope;
@@ -180,8 +189,7 @@ void KTStateHistory::prefetch(int stage, qsizetype older) const
     };
     if (newest < m_blocks.size())
         entry(*m_blocks[newest], m_size);
-    if (m_size > 0)
-        entry(*m_blocks[size_t((m_size - 1) >> blockBits)], m_size - 1);
+    entry(*m_blocks[size_t((m_size - 1) >> blockBits)], m_size - 1);
     entry(*m_blocks[oldest], older);
 }
 
@@ -1093,28 +1101,21 @@ void KTMethodState::callMethod(const KTGameSnapshot &game, int visibleCount, aut
 
 void KTMethodState::prefetch(int stage) const
 {
-    // Addresses only: a line before a list's data holds its header.
-    const auto lines = [](const void *from, size_t bytes, std::ptrdiff_t before = 0) {
-        const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(from) - std::uintptr_t(before);
-        for (std::uintptr_t offset = 0; offset < bytes; offset += 64)
-            __builtin_prefetch(reinterpret_cast<const void *>(start + offset));
-    };
     switch (stage) {
     case 0:
-        // Most of the state is written in a spin: asked for with the intent to write.
-        for (size_t offset = 0; offset < sizeof(*this); offset += 64)
-            __builtin_prefetch(reinterpret_cast<const char *>(this) + offset, 1);
+        // Most of the state is written in a spin.
+        prefetchLines<true>(this, sizeof(*this));
         break;
     case 1:
-        lines(m_method.get(), 128);
+        prefetchLines(m_method.get(), 128);
         __builtin_prefetch(&m_method->mutex(), 1); // every pass takes it
-        lines(m_recentWins.data() + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
-              4 * sizeof(RecentWin));
+        prefetchLines(m_recentWins.data() + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
+                      4 * sizeof(RecentWin));
         m_history.prefetch(1, m_window.start);
         break;
     default:
-        lines(m_method->numbers().constData(), 64);
-        lines(m_method->items().constData(), 64);
+        prefetchLines(m_method->numbers().constData(), 64);
+        prefetchLines(m_method->items().constData(), 64);
         m_history.prefetch(2, m_window.start);
         break;
     }
@@ -1124,8 +1125,7 @@ void KTMethodState::prefetchRanking() const
 {
     const char *from = reinterpret_cast<const char *>(&m_visibilityMask);
     const char *to = reinterpret_cast<const char *>(&m_rankingSorts + 1);
-    for (; from < to; from += 64)
-        __builtin_prefetch(from);
+    prefetchLines(from, size_t(to - from));
     __builtin_prefetch(to - 1);
 }
 

@@ -156,25 +156,22 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
             // The candidates further on are asked into cache meanwhile.
             if (i + 8 < m_staticCandidates.size())
                 m_staticCandidates[i + 8]->prefetchRanking();
-            // What the ranking reads of a candidate, under one lock.
+            if ((s->visibilityMask() & required) != required)
+                continue;
+            // What the ranking reads of a candidate. Most candidates' scores were
+            // worked out in this spin's pass and are read without their locks,
+            // which would bring each one's memory to this thread only for the
+            // workers to take it back next spin; the rest under one lock.
             struct Read {
-                bool qualifies = true;
                 int ecart = -1;
                 double score = 0.0;
             };
             const bool wasChosen = m_sticky && s->method()->methodId() == last;
-            if ((s->visibilityMask() & required) != required)
-                continue;
-            // Most candidates' scores were worked out in this spin's pass: read
-            // without their locks, which would bring each one's memory to this
-            // thread only for the workers to take it back next spin.
             const std::optional<double> published =
                 scoreSort && !wasChosen ? s->publishedRankingScore(m_sortType) : std::nullopt;
-            const Read read = published ? Read{true, -1, *published} : lockedRead(s, [&](const KTMethodState &st) {
+            const bool needsLock = wasChosen || (scoreSort && !published);
+            const Read read = !needsLock ? Read{-1, published.value_or(0.0)} : lockedRead(s, [&](const KTMethodState &st) {
                 Read r;
-                r.qualifies = (st.visibilityMask() & required) == required;
-                if (!r.qualifies)
-                    return r;
                 if (wasChosen)
                     r.ecart = st.currentEcart();
                 if (scoreSort) {
@@ -183,8 +180,6 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
                 }
                 return r;
             });
-            if (!read.qualifies)
-                continue;
             if (wasChosen) {
                 previous = s;
                 previousEcart = read.ecart;
