@@ -266,7 +266,7 @@ void KTMethodState::countGapInHistogram(int gap)
 void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
 {
     if (index % checkpointStride == 0)
-        m_playedCheckpoints.append(m_numbersPlayedTotal);
+        m_playedCheckpoints.push_back(m_numbersPlayedTotal);
     if (index % shapeCheckpointStride == 0)
         m_shapeCheckpoints.push_back({m_closedGapsSum, m_wins, m_currentEcart});
     m_numbersPlayedTotal += entry.numbersPlayed;
@@ -288,14 +288,14 @@ void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
     }
 }
 
-void KTMethodState::recordEntry(const KTStateEntry &entry)
+void KTMethodState::recordEntry(const KTStateEntry &entry, CurveRingUndo *undo)
 {
     const CurveShape before = currentShape();
     countEntry(m_history.size(), entry);
     m_history.append(entry);
     updateWindowCounts();
     if (m_curveRing.valid) // else rebuilt when next read
-        extendCurveRing(m_curveRing, before, entry.flags, entry.numbersPlayed);
+        extendCurveRing(m_curveRing, before, entry.flags, entry.numbersPlayed, undo);
 }
 
 // How one entry changes the curve (see balanceCurve): the points take the
@@ -305,35 +305,88 @@ void KTMethodState::recordEntry(const KTStateEntry &entry)
 // point and opens a new one; unless the payout is 1, the segment it makes the
 // second-to-last gets no payout at its close, which the previous second-to-last
 // now does get: that closing point and every point after it rise by the payout.
-void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed) const
+void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed,
+                                    CurveRingUndo *undo) const
 {
     const qsizetype entries = before.entries;
     const qsizetype steps = qsizetype(before.closedGapsSum) + before.wins + before.open + 1;
     const bool pastHistory = steps > entries;
     const int payout = m_seriesPayout + 1;
-    qsizetype length = ring.length;
+    CurveRingUndo unused;
+    CurveRingUndo &record = undo ? *undo : unused;
+    record = {ring.length, ring.sy, ring.sxy, {ring.at(ring.length), ring.at(ring.length + 1)}};
 
-    if (pastHistory)
-        ring.at(length - 1) -= numbersPlayed;
+    if (pastHistory) {
+        record.lastDelta = -numbersPlayed;
+        ring.raiseFrom(ring.length - 1, record.lastDelta);
+    }
     // The point after `from`, one step further: past the history it takes nothing.
     const auto nextPoint = [&](int from) {
         return pastHistory ? from : from - m_history.numbersPlayedAt(steps);
     };
-    const auto push = [&](int point) { ring.at(length++) = point; };
 
     if (flags & KTStateEntry::Won) {
         if (before.wins >= 1 && m_seriesPayout != 1) {
-            const qsizetype oldestHeld = length - ring.held();
-            for (qsizetype i = std::max(length - before.open - 2, oldestHeld); i < length; ++i)
-                ring.at(i) += payout;
+            record.raisedFrom = std::max(ring.length - before.open - 2, ring.length - ring.held());
+            record.raise = payout;
+            ring.raiseFrom(record.raisedFrom, payout);
         }
-        const int closing = ring.at(length - 1) + (m_seriesPayout == 1 ? payout : 0);
-        push(closing);
-        push(nextPoint(closing));
+        const int closing = ring.at(ring.length - 1) + (m_seriesPayout == 1 ? payout : 0);
+        ring.push(closing);
+        ring.push(nextPoint(closing));
     } else if (!(flags & KTStateEntry::Neutral)) {
-        push(nextPoint(ring.at(length - 1)));
+        ring.push(nextPoint(ring.at(ring.length - 1)));
     }
+}
+
+void KTMethodState::CurveRingUndo::restore(CurveRing &ring) const
+{
+    ring.at(length) = overwritten[0];
+    ring.at(length + 1) = overwritten[1];
+    for (qsizetype i = raisedFrom; raise != 0 && i < length; ++i)
+        ring.at(i) -= raise;
+    ring.at(length - 1) -= lastDelta;
     ring.length = length;
+    ring.sy = sy;
+    ring.sxy = sxy;
+}
+
+void KTMethodState::CurveRing::push(int point)
+{
+    if (window > 0) {
+        if (length >= window) { // the oldest point of the window leaves it
+            const int leaving = at(length - window);
+            sy -= leaving;
+            sxy -= qint64(length - window + 1) * leaving;
+        }
+        sy += point;
+        sxy += qint64(length + 1) * point;
+    }
+    at(length++) = point;
+}
+
+void KTMethodState::CurveRing::raiseFrom(qsizetype from, int delta)
+{
+    for (qsizetype i = from; i < length; ++i)
+        at(i) += delta;
+    const qsizetype first = std::max(from, windowStart());
+    if (window > 0 && first < length) {
+        // x runs over first + 1 ... length.
+        sy += qint64(delta) * (length - first);
+        sxy += qint64(delta) * (length * (length + 1) / 2 - first * (first + 1) / 2);
+    }
+}
+
+void KTMethodState::CurveRing::sumWindow(qsizetype size)
+{
+    window = size > 0 && size <= capacity ? size : 0;
+    sy = sxy = 0;
+    if (window == 0)
+        return;
+    for (qsizetype i = windowStart(); i < length; ++i) {
+        sy += at(i);
+        sxy += qint64(i + 1) * at(i);
+    }
 }
 
 void KTMethodState::fillCurveRing(CurveRing &ring, const CurveShape &shape) const
@@ -344,6 +397,7 @@ void KTMethodState::fillCurveRing(CurveRing &ring, const CurveShape &shape) cons
         ring.at(curve.first + i) = curve.tail[i];
     ring.length = curve.points;
     ring.valid = true;
+    ring.sumWindow(m_config->tendanceWindow);
 }
 
 void KTMethodState::ensureCurveRing() const
@@ -394,7 +448,7 @@ int KTMethodState::numbersPlayedBefore(qsizetype count) const
     if (count >= m_history.size())
         return m_numbersPlayedTotal;
     const qsizetype checkpoint = count / checkpointStride;
-    int sum = m_playedCheckpoints[checkpoint];
+    int sum = m_playedCheckpoints[size_t(checkpoint)];
     for (qsizetype i = checkpoint * checkpointStride; i < count; ++i)
         sum += m_history.numbersPlayedAt(i);
     return sum;
@@ -835,17 +889,27 @@ double KTMethodState::tendanceOfRing(const CurveRing &ring, const CurveShape &sh
         return notANumber;
     const qsizetype n = std::min<qsizetype>(m_config->tendanceWindow, points);
     Q_ASSERT(ring.length == points && n <= CurveRing::capacity);
-    int newest[CurveRing::capacity];
-    for (qsizetype i = 0; i < n; ++i)
-        newest[i] = ring.points[size_t((points - n + i) & (CurveRing::capacity - 1))];
+    qint64 sy = ring.sy, sxy = ring.sxy;
+    if (ring.window != m_config->tendanceWindow) { // summed for another window
+        sy = sxy = 0;
+        for (qsizetype i = points - n; i < points; ++i) {
+            sy += ring.at(i);
+            sxy += qint64(i + 1) * ring.at(i);
+        }
+    }
 #ifndef QT_NO_DEBUG
-    // Debug builds (the sanitizer suites) check every ring against the walk.
+    // Debug builds (the sanitizer suites) check every ring and its sums against the walk.
     CurveTail check;
     curveTail(shape, false, n, check);
-    Q_ASSERT_X(std::equal(newest, newest + n, check.tail.begin(), check.tail.end()), "tendanceOfRing",
-               "the curve ring differs from the history");
+    qint64 checkY = 0, checkXY = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        Q_ASSERT_X(ring.at(points - n + i) == check.tail[i], "tendanceOfRing", "the curve ring differs from the history");
+        checkY += check.tail[i];
+        checkXY += qint64(points - n + i + 1) * check.tail[i];
+    }
+    Q_ASSERT_X(checkY == sy && checkXY == sxy, "tendanceOfRing", "the ring's sums differ from its points");
 #endif
-    return m_config->tendanceFactor * fitSlope(newest, points - n, points - n, n);
+    return m_config->tendanceFactor * KTStatRules::slopeOfSums(sy, sxy, points - n, n);
 }
 
 double KTMethodState::computeTendanceValue() const
@@ -1159,7 +1223,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         // tendance, on the shape that the history had before, and only then.
         const CurveShape before = currentShape();
         ensureCurveRing();
-        const CurveRing ringBefore = m_curveRing;
+        CurveRingUndo ringChange;
         KTStateEntry entry;
         entry.value = value;
         entry.numbersPlayed = play.numbersPlayed;
@@ -1169,11 +1233,15 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
                       | (m_active ? KTStateEntry::WasActive : 0)
                       | (lastBalance(before) > 0 ? KTStateEntry::BalancePositive : 0)
                       | (neutral ? KTStateEntry::Neutral : 0);
-        recordEntry(entry);
+        recordEntry(entry, &ringChange);
 
         entry.tendanceValue = computeTendanceValue();
-        if (entry.tendanceValue > m_config->tendanceBand + m_scoreOffset && trendSignalOf(before, &ringBefore).signal > 0)
-            entry.flags |= KTStateEntry::TrendSignal;
+        if (entry.tendanceValue > m_config->tendanceBand + m_scoreOffset) {
+            CurveRing ringBefore = m_curveRing;
+            ringChange.restore(ringBefore);
+            if (trendSignalOf(before, &ringBefore).signal > 0)
+                entry.flags |= KTStateEntry::TrendSignal;
+        }
 
         updateBlocks();
 

@@ -510,10 +510,35 @@ private:
         std::array<int, capacity> points{};
         qsizetype length = 0; // points of the whole curve; the ring holds the newest
         bool valid = false;
+        // The tendance's regression sums over the newest min(window, length)
+        // points, y and (index + 1) * y, kept as the points move (window 0: none).
+        qsizetype window = 0;
+        qint64 sy = 0;
+        qint64 sxy = 0;
         int &at(qsizetype point) { return points[size_t(point & (capacity - 1))]; }
+        int at(qsizetype point) const { return points[size_t(point & (capacity - 1))]; }
         qsizetype held() const { return std::min(length, capacity); }
+        qsizetype windowStart() const { return std::max<qsizetype>(length - window, 0); }
+        /// Appends the curve's next point.
+        void push(int point);
+        /// Adds delta to the points from `from` (held) to the newest.
+        void raiseFrom(qsizetype from, int delta);
+        /// Works the sums out again from the points, for a window of that many.
+        void sumWindow(qsizetype size);
     };
-
+    // What one entry changed in a ring, so that the ring as it stood before can
+    // be had back when needed, instead of copied before every entry.
+    struct CurveRingUndo {
+        qsizetype length = 0;
+        qint64 sy = 0;
+        qint64 sxy = 0;
+        std::array<int, 2> overwritten{}; // the slots of points length and length + 1
+        int lastDelta = 0;                // added to point length - 1
+        qsizetype raisedFrom = 0;         // raise added to the points raisedFrom ... length - 1
+        int raise = 0;
+        /// Takes ring back to where it stood (the changes undone newest first).
+        void restore(CurveRing &ring) const;
+    };
     Playing playing() const;
     CurveShape currentShape() const { return {m_history.size(), m_wins, m_closedGapsSum, m_currentEcart}; }
     static qsizetype curveLength(const CurveShape &shape, bool extended);
@@ -543,11 +568,13 @@ private:
     void forEachWinBackwards(qsizetype before, Visit &&visit) const;
     /// Adds the entry at `index` (the newest so far) to the running values.
     void countEntry(qsizetype index, const KTStateEntry &entry);
-    /// Appends an entry and brings the running values up to date.
-    void recordEntry(const KTStateEntry &entry);
+    /// Appends an entry and brings the running values up to date; undo, when
+    /// given, gets what the entry changed in the curve ring.
+    void recordEntry(const KTStateEntry &entry, CurveRingUndo *undo = nullptr);
     /// Moves the curve ring past the entry just appended; before is the shape
     /// the history had without it.
-    void extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed) const;
+    void extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed,
+                         CurveRingUndo *undo = nullptr) const;
     /// Fills ring with the newest points of the curve that shape places.
     void fillCurveRing(CurveRing &ring, const CurveShape &shape) const;
     void ensureCurveRing() const;
@@ -633,7 +660,7 @@ private:
     };
     std::vector<RecentWin> m_recentWins;
     // numbersPlayed summed over the first k * checkpointStride entries, for every k.
-    QList<int> m_playedCheckpoints;
+    std::vector<int> m_playedCheckpoints;
     // The wins, closed gaps and open gap of the first k * shapeCheckpointStride
     // entries, for every k: where an older entry's tendance is worked out from.
     struct ShapeCheckpoint {

@@ -17,16 +17,21 @@ qint64 squaresUpTo(qint64 m)
 
 double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype count, double *meanX, double *meanY)
 {
-    // Every sum is a whole number far below 2^53 (a curve has at most a few tens of
-    // thousands of points, each within a few hundred thousand of zero), so summing
-    // in integers and converting once gives the very doubles that a running sum
-    // of doubles gives, in a fraction of the time; x's sums have closed forms.
     qint64 sy = 0, sxy = 0;
     const int *y = points + (from - first);
     for (qsizetype i = 0; i < count; ++i) {
         sy += y[i];
         sxy += qint64(from + 1 + i) * y[i];
     }
+    return slopeOfSums(sy, sxy, from, count, meanX, meanY);
+}
+
+double slopeOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *meanX, double *meanY)
+{
+    // Every sum is a whole number far below 2^53 (a curve has at most a few tens of
+    // thousands of points, each within a few hundred thousand of zero), so summing
+    // in integers and converting once gives the very doubles that a running sum
+    // of doubles gives, in a fraction of the time; x's sums have closed forms.
     const qint64 sxWhole = qint64(count) * (from + 1) + qint64(count) * (count - 1) / 2;
     const double sx = double(sxWhole);
     const double sxx = double(squaresUpTo(from + count) - squaresUpTo(from));

@@ -21,6 +21,9 @@ struct Line {
 /// first. A slope that is not finite is 0. meanX and meanY, when given, get the means.
 double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype count, double *meanX = nullptr,
                 double *meanY = nullptr);
+/// The same slope from the sums over those points: sy of y, sxy of (index + 1) * y.
+double slopeOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *meanX = nullptr,
+                   double *meanY = nullptr);
 /// The whole line; the intercept is taken from single-precision means, as the
 /// trend signal's thresholds were tuned on it.
 Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count);

@@ -22,18 +22,26 @@ auto lockedRead(const KTMethodState *state, Read &&read)
     return read(*state);
 }
 
-// One score order of every kind, shared by the workers that prepare the scores.
+// One score order of every kind, shared by the workers that prepare the scores;
+// the orders that are not by score stay null. Cast once here: a cast per state
+// and spin compares type names.
 const KTMethodSortByScore *sharedScoreSort(int sortType)
 {
-    static const auto sorts = [] {
-        std::array<std::unique_ptr<KTMethodFilter>, int(KTMethodSortType::ScoreTendanceJaune) + 1> all;
-        for (size_t type = 0; type < all.size(); ++type)
-            all[type] = createMethodSort(int(type));
-        return all;
-    }();
-    if (sortType < 0 || size_t(sortType) >= sorts.size())
+    constexpr size_t kinds = size_t(KTMethodSortType::ScoreTendanceJaune) + 1;
+    static const struct Table {
+        std::array<std::unique_ptr<KTMethodFilter>, kinds> owned;
+        std::array<const KTMethodSortByScore *, kinds> byScore{};
+        Table()
+        {
+            for (size_t type = 0; type < kinds; ++type) {
+                owned[type] = createMethodSort(int(type));
+                byScore[type] = dynamic_cast<const KTMethodSortByScore *>(owned[type].get());
+            }
+        }
+    } table;
+    if (sortType < 0 || size_t(sortType) >= kinds)
         return nullptr;
-    return dynamic_cast<const KTMethodSortByScore *>(sorts[size_t(sortType)].get());
+    return table.byScore[size_t(sortType)];
 }
 
 } // namespace
