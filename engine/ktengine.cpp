@@ -88,7 +88,8 @@ void KTEngine::setConcurrent(bool on)
 {
     if (on) {
         // As many threads as cores: a state keeps its place in the same share,
-        // so it is evaluated on the same thread every spin.
+        // so it is evaluated on the same thread spin after spin (unless that
+        // thread falls behind and another helps with the share's end).
         if (!d->methodPool)
             d->methodPool = std::make_unique<KTWorkerPool>();
         if (!d->taskPool)
@@ -123,6 +124,11 @@ QFuture<void> KTEngine::runTask(std::function<void()> job)
         promise->finish();
     });
     return future;
+}
+
+bool KTEngine::taskWaiting() const
+{
+    return d->taskPool && d->taskPool->hasWaiting();
 }
 
 QFuture<void> KTEngine::applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock)
@@ -199,12 +205,18 @@ QFuture<void> KTEngine::playValues(const QList<int> &values)
     return QtConcurrent::run([this, values](QPromise<void> &promise) {
         const qsizetype notificationsBefore = notifications().size();
         promise.setProgressRange(0, int(values.size()));
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            if (promise.isCanceled())
-                break;
-            const int value = values[i];
-            runTask([this, value] { playValueInternal(value, false); }).waitForFinished();
-            promise.setProgressValue(int(i + 1));
+        // One job plays results until another job is queued behind it, which then
+        // runs before the next result, as it would if every result were a job of
+        // its own; handing each result to the queue's thread and back costs two
+        // thread wake-ups a result.
+        qsizetype next = 0;
+        while (next < values.size() && !promise.isCanceled()) {
+            runTask([&] {
+                do {
+                    playValueInternal(values[next], false);
+                    promise.setProgressValue(int(++next));
+                } while (next < values.size() && !promise.isCanceled() && !taskWaiting());
+            }).waitForFinished();
         }
         Q_EMIT playedValuesChanged();
         Q_EMIT itemsToPlayChanged();
@@ -293,9 +305,10 @@ void KTEngine::playValueInternal(int value, bool notify)
         QMutexLocker locker(&d->mutex);
         d->recomputeItemsToPlay(m_playedValues);
     }
+    // No cache is cleared here: a spin invalidates the cache of every state it
+    // changes, and clearing the others would take each one's lock in turn.
     if (notify) {
         Q_EMIT itemsToPlayChanged();
-        clearStateCaches();
         Q_EMIT methodStatesChanged();
     }
 }

@@ -91,6 +91,8 @@ public:
     QFuture<void> truncatePlayedItems(int count);
     QFuture<void> restart(bool resetMoney, bool clearResults);
     QFuture<void> runTask(std::function<void()> job);
+    /// Whether a job waits in the queue behind the one running (never without the pools).
+    bool taskWaiting() const;
     /// Runs function on every state (in parallel with the pools on) and returns
     /// once all are done, with a finished future.
     QFuture<void> applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock);

@@ -54,6 +54,7 @@ constexpr int watchForEnd = 200;
 KTWorkerPool::KTWorkerPool(int threads)
 {
     const int total = threads > 0 ? threads : usableCores();
+    m_shares = std::make_unique<Share[]>(size_t(total));
     m_threads.reserve(size_t(total - 1));
     for (int index = 1; index < total; ++index)
         m_threads.emplace_back([this, index] { workerLoop(index); });
@@ -70,13 +71,18 @@ KTWorkerPool::~KTWorkerPool()
         thread.join();
 }
 
-void KTWorkerPool::share(int index, qsizetype count, const std::function<void(qsizetype, qsizetype)> &work) const
+void KTWorkerPool::runShares(int index, const std::function<void(qsizetype, qsizetype)> &work)
 {
-    const qsizetype shares = threadCount();
-    const qsizetype begin = count * index / shares;
-    const qsizetype end = count * (index + 1) / shares;
-    if (begin < end)
-        work(begin, end);
+    const int shares = threadCount();
+    for (int k = 0; k < shares; ++k) {
+        Share &share = m_shares[size_t((index + k) % shares)];
+        for (;;) {
+            const qsizetype begin = share.next.fetch_add(chunkSize, std::memory_order_relaxed);
+            if (begin >= share.end)
+                break;
+            work(begin, std::min(begin + chunkSize, share.end));
+        }
+    }
 }
 
 void KTWorkerPool::run(qsizetype count, const std::function<void(qsizetype, qsizetype)> &work)
@@ -91,18 +97,27 @@ void KTWorkerPool::run(qsizetype count, const std::function<void(qsizetype, qsiz
     std::unique_lock lock(m_mutex);
     m_finished.wait(lock, [this] { return !m_busy; });
     m_busy = true;
+    m_open = true;
     m_work = &work;
-    m_count = count;
+    const int shares = threadCount();
+    for (int k = 0; k < shares; ++k) {
+        m_shares[size_t(k)].next.store(count * k / shares, std::memory_order_relaxed);
+        m_shares[size_t(k)].end = count * (k + 1) / shares;
+    }
     ++m_generation;
-    m_pending = int(m_threads.size());
     lock.unlock();
     m_started.notify_all();
 
-    share(0, count, work);
+    runShares(0, work);
 
-    watchBriefly([this] { return m_pending == 0; }, watchForEnd);
+    // Every chunk is taken: a worker that has not joined yet (still waking up)
+    // is not waited for, and skips the job.
     lock.lock();
-    m_finished.wait(lock, [this] { return m_pending == 0; });
+    m_open = false;
+    lock.unlock();
+    watchBriefly([this] { return m_joined == 0; }, watchForEnd);
+    lock.lock();
+    m_finished.wait(lock, [this] { return m_joined == 0; });
     m_work = nullptr;
     m_busy = false;
     lock.unlock();
@@ -124,12 +139,14 @@ void KTWorkerPool::workerLoop(int index)
         if (m_stopping)
             return;
         done = m_generation;
+        if (!m_open)
+            continue; // the others took every chunk meanwhile
+        ++m_joined;
         const auto *work = m_work;
-        const qsizetype count = m_count;
         lock.unlock();
-        share(index, count, *work);
+        runShares(index, *work);
         lock.lock();
-        if (--m_pending == 0)
+        if (--m_joined == 0)
             m_finished.notify_all();
     }
 }
@@ -157,6 +174,7 @@ void KTTaskQueue::post(std::function<void()> job)
     {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
+        m_waiting = qsizetype(m_jobs.size());
     }
     m_wake.notify_one();
 }
@@ -167,6 +185,7 @@ void KTTaskQueue::clear()
     {
         std::lock_guard lock(m_mutex);
         dropped.swap(m_jobs);
+        m_waiting = 0;
     }
     if (!dropped.empty())
         m_idle.notify_all();
@@ -191,6 +210,7 @@ void KTTaskQueue::loop()
             return; // stopping, and every queued job has run
         std::function<void()> job = std::move(m_jobs.front());
         m_jobs.pop_front();
+        m_waiting = qsizetype(m_jobs.size());
         m_running = true;
         lock.unlock();
         job();

@@ -1,4 +1,5 @@
 #include "enginefixture.h"
+#include "ktworkers.h"
 #include "statefixture.h"
 
 #include <QRandomGenerator>
@@ -125,6 +126,9 @@ private slots:
     void resultsOutsideTheGame();
     void moneyLimit();
     void playValuesCancelled();
+    void playValuesGivesWayToQueuedJobs();
+    void workerPoolRunsEachIndexOnce_data();
+    void workerPoolRunsEachIndexOnce();
     void unitCounting();
     void playModeFilters_data();
     void playModeFilters();
@@ -353,6 +357,65 @@ void TestEngine::playValuesCancelled()
     QList<Observed> observed = observe(engine);
     observed.removeLast(); // the slow method
     QVERIFY(observed == observeFresh(played));
+}
+
+void TestEngine::playValuesGivesWayToQueuedJobs()
+{
+    // An import plays its results as one job while nothing else is queued; a job
+    // queued meanwhile runs between two results, not after the whole import.
+    const QList<int> results = randomResults(400, 22);
+    KTEngine engine;
+    addCatalogue(engine);
+    engine.addMethodState(std::make_unique<KTMethodState>(std::make_unique<SlowMethod>(), -1, 0.0));
+    engine.setConcurrent(true);
+    engine.restart(false, true).waitForFinished();
+    QFuture<void> batch = engine.playValues(results);
+    QTRY_VERIFY(batch.progressValue() >= 5);
+    qsizetype playedWhenRun = -1;
+    engine.runTask([&] { playedWhenRun = engine.playedValues().size(); }).waitForFinished();
+    batch.waitForFinished();
+    engine.setConcurrent(false);
+
+    QVERIFY(playedWhenRun >= 5);
+    QVERIFY(playedWhenRun < results.size());
+    QCOMPARE(engine.playedValues(), results);
+    QCOMPARE(batch.progressValue(), int(results.size()));
+}
+
+void TestEngine::workerPoolRunsEachIndexOnce_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("count");
+    QTest::newRow("less than a chunk") << 2 << 5;
+    QTest::newRow("two threads, a catalogue") << 2 << 3203;
+    QTest::newRow("four threads, uneven shares") << 4 << 1001;
+}
+
+void TestEngine::workerPoolRunsEachIndexOnce()
+{
+    // The first share is slow, so the other threads finish theirs and help with
+    // it; a small job may be over before a worker wakes, and is not run again.
+    QFETCH(int, threads);
+    QFETCH(int, count);
+    KTWorkerPool pool(threads);
+    QCOMPARE(pool.threadCount(), threads);
+    std::vector<std::atomic<int>> visits(static_cast<size_t>(count));
+    std::atomic<int> badRanges = 0;
+    const qsizetype slow = count / threads;
+    for (int round = 1; round <= 20; ++round) {
+        pool.run(count, [&](qsizetype begin, qsizetype end) {
+            if (begin < 0 || end > count || begin >= end || end - begin > KTWorkerPool::chunkSize)
+                ++badRanges;
+            for (qsizetype i = std::max<qsizetype>(begin, 0); i < std::min<qsizetype>(end, count); ++i) {
+                ++visits[size_t(i)];
+                if (i < slow)
+                    QThread::usleep(20);
+            }
+        });
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(visits[size_t(i)].load(), round);
+    }
+    QCOMPARE(badRanges.load(), 0);
 }
 
 void TestEngine::unitCounting()
