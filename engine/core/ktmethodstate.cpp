@@ -21,8 +21,20 @@ template<bool write = false>
 void prefetchLines(const void *from, size_t bytes)
 {
     const char *start = static_cast<const char *>(from);
-    for (size_t offset = 0; offset < bytes; offset += 64)
+    for (size_t offset = 0; offset < bytes; offset += 64) {
+#if defined(__x86_64__)
+        // The compiler's builtin asks for reading unless the whole build targets
+        // processors with the write hint; every 64-bit processor of the last
+        // fifteen years has it (older ones take it as a no-op). A line the other
+        // core read since it was last written here (the automatic methods read
+        // every state's scores) is then taken over at once, not in two steps.
+        if constexpr (write) {
+            asm volatile("prefetchw %0" : : "m"(*(start + offset)));
+            continue;
+        }
+#endif
         __builtin_prefetch(start + offset, write ? 1 : 0);
+    }
 }
 
 using KTStatRules::fitLine;
@@ -702,41 +714,41 @@ double KTMethodState::score() const
 bool KTMethodState::addRankingSort(int sortType)
 {
     QMutexLocker locker(&m_method->mutex());
-    if (m_rankingSorts.contains(sortType))
+    if (m_ranking.indexOf(sortType) >= 0)
         return true;
-    if (m_rankingSorts.size() >= maxRankingSorts)
+    if (m_ranking.sortCount >= maxRankingSorts)
         return false;
-    m_rankingSorts.append(sortType);
+    m_ranking.sorts[size_t(m_ranking.sortCount++)] = sortType;
     return true;
 }
 
 void KTMethodState::setRankingScores(const double *scores, int count) const
 {
-    count = std::min(count, int(m_rankingSorts.size()));
-    std::copy(scores, scores + count, m_rankingScores.begin());
-    m_rankingScoreCount = count;
+    count = std::clamp(count, 0, int(m_ranking.sortCount));
+    std::copy(scores, scores + count, m_ranking.scores.begin());
+    m_ranking.scoreCount = int8_t(count);
     m_cacheValid |= RankingScoresCache;
-    m_rankingPublished.store(true, std::memory_order_release);
+    m_ranking.published.store(true, std::memory_order_release);
 }
 
 std::optional<double> KTMethodState::publishedRankingScore(int sortType) const
 {
-    if (!m_rankingPublished.load(std::memory_order_acquire))
+    if (!m_ranking.published.load(std::memory_order_acquire))
         return std::nullopt;
-    const qsizetype index = m_rankingSorts.indexOf(sortType);
-    if (index < 0 || index >= m_rankingScoreCount)
+    const int index = m_ranking.indexOf(sortType);
+    if (index < 0 || index >= m_ranking.scoreCount)
         return std::nullopt;
-    return m_rankingScores[size_t(index)];
+    return m_ranking.scores[size_t(index)];
 }
 
 std::optional<double> KTMethodState::rankingScore(int sortType) const
 {
     if (!(m_cacheValid & RankingScoresCache))
         return std::nullopt;
-    const qsizetype index = m_rankingSorts.indexOf(sortType);
-    if (index < 0 || index >= m_rankingScoreCount)
+    const int index = m_ranking.indexOf(sortType);
+    if (index < 0 || index >= m_ranking.scoreCount)
         return std::nullopt;
-    return m_rankingScores[size_t(index)];
+    return m_ranking.scores[size_t(index)];
 }
 
 // ---------------------------------------------------------------------------
@@ -1187,10 +1199,7 @@ void KTMethodState::prefetch(int stage) const
 
 void KTMethodState::prefetchRanking() const
 {
-    const char *from = reinterpret_cast<const char *>(&m_visibilityMask);
-    const char *to = reinterpret_cast<const char *>(&m_rankingSorts + 1);
-    prefetchLines(from, size_t(to - from));
-    __builtin_prefetch(to - 1);
+    __builtin_prefetch(&m_ranking); // one line
 }
 
 void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &game,
@@ -1405,7 +1414,7 @@ bool KTMethodState::setVisibility(unsigned bits, bool on)
 {
     QMutexLocker locker(&m_method->mutex());
     const unsigned before = visibilityMask();
-    m_visibilityMask.store(on ? (before | bits) : (before & ~bits), std::memory_order_relaxed);
+    m_ranking.visibility.store(on ? (before | bits) : (before & ~bits), std::memory_order_relaxed);
     invalidateCache();
     return visibilityMask() != before;
 }

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace KT {
@@ -371,7 +372,7 @@ public:
     /// Registers a sort type (takes the mutex); false when the list is full.
     bool addRankingSort(int sortType);
     /// The registered sort types. Callers hold the method's mutex.
-    const QVarLengthArray<int, maxRankingSorts> &rankingSorts() const { return m_rankingSorts; }
+    std::span<const int> rankingSorts() const { return {m_ranking.sorts.data(), size_t(m_ranking.sortCount)}; }
     /// Stores the scores of the first count registered sorts, in their order.
     /// Callers hold the method's mutex.
     void setRankingScores(const double *scores, int count) const;
@@ -437,7 +438,7 @@ public:
     /// Sets isPlein and addZero for a caller that already holds the method's
     /// mutex (an automatic method taking over the flags of the method it copies).
     void adoptPlayFlagsLocked(bool isPlein, bool addZero);
-    unsigned visibilityMask() const { return m_visibilityMask.load(std::memory_order_relaxed); }
+    unsigned visibilityMask() const { return m_ranking.visibility.load(std::memory_order_relaxed); }
     bool setVisibility(unsigned bits, bool on);
     unsigned signalMask() const { return m_signalMask; }
     void setSignalMask(unsigned mask);
@@ -455,10 +456,12 @@ public:
     // are atomic and need no lock: an automatic method writes them on every
     // state while holding its own mutex, and taking another state's mutex there
     // would nest two method mutexes (two automatic methods, opposite orders).
-    bool chosenByRatio() const { return m_chosenByRatio.load(std::memory_order_relaxed); }
-    void setChosenByRatio(bool on) { m_chosenByRatio.store(on, std::memory_order_relaxed); }
-    bool chosenByTendance() const { return m_chosenByTendance.load(std::memory_order_relaxed); }
-    void setChosenByTendance(bool on) { m_chosenByTendance.store(on, std::memory_order_relaxed); }
+    // A marker is written only when it changes: the line it shares is read by the
+    // workers and the automatic methods every spin.
+    bool chosenByRatio() const { return m_ranking.chosenByRatio.load(std::memory_order_relaxed); }
+    void setChosenByRatio(bool on) { setMarker(m_ranking.chosenByRatio, on); }
+    bool chosenByTendance() const { return m_ranking.chosenByTendance.load(std::memory_order_relaxed); }
+    void setChosenByTendance(bool on) { setMarker(m_ranking.chosenByTendance, on); }
 
 private:
     struct Playing {
@@ -466,11 +469,16 @@ private:
         int numbersPlayed = 0;  // covered numbers (plus zero when added)
     };
 
+    static void setMarker(std::atomic<bool> &marker, bool on)
+    {
+        if (marker.load(std::memory_order_relaxed) != on)
+            marker.store(on, std::memory_order_relaxed);
+    }
     static constexpr size_t cacheSlot(CacheBit bit) { return size_t(std::countr_zero(unsigned(bit))); }
     void invalidateCache() const
     {
         m_cacheValid = 0;
-        m_rankingPublished.store(false, std::memory_order_relaxed);
+        m_ranking.published.store(false, std::memory_order_relaxed);
     }
 
     // What places the balance curves: the first `entries` entries of the history,
@@ -679,22 +687,36 @@ private:
     // more block of memory to wait for.
     QVarLengthArray<int, 16> m_dominantEcarts;
     mutable std::array<int, 12> m_cache{};
-    // What the automatic methods read of a candidate without its lock, together
-    // (the mask is atomic: a setting may change it meanwhile).
-    std::atomic<unsigned> m_visibilityMask = VisiblePro;
-    // Whether m_rankingScores hold this state's scores since its last change.
-    mutable std::atomic<bool> m_rankingPublished = false;
-    mutable int m_rankingScoreCount = 0;
-    mutable std::array<double, maxRankingSorts> m_rankingScores{};
-    QVarLengthArray<int, maxRankingSorts> m_rankingSorts;
+    // What the automatic methods read of a candidate without its lock, on one
+    // cache line (the mask is atomic: a setting may change it meanwhile).
+    struct alignas(64) Ranking {
+        std::atomic<unsigned> visibility = VisiblePro;
+        // Whether `scores` hold this state's scores since its last change.
+        std::atomic<bool> published = false;
+        int8_t sortCount = 0;
+        int8_t scoreCount = 0;
+        // The automatic methods' markers (see chosenByRatio).
+        std::atomic<bool> chosenByRatio = false;
+        std::atomic<bool> chosenByTendance = false;
+        std::array<int, maxRankingSorts> sorts{};
+        std::array<double, maxRankingSorts> scores{};
+        int indexOf(int sortType) const
+        {
+            for (int i = 0; i < sortCount; ++i) {
+                if (sorts[size_t(i)] == sortType)
+                    return i;
+            }
+            return -1;
+        }
+    };
+    static_assert(sizeof(Ranking) == 64);
+    mutable Ranking m_ranking;
     int m_histogramCap = 30;
     int m_nbBlockDom = 2;
     int m_ecartNotif = 6;
     bool m_useCustomBlock = false;
     int m_customBlockMin = 0;
     int m_customBlockMax = 0;
-    std::atomic<bool> m_chosenByRatio = false;
-    std::atomic<bool> m_chosenByTendance = false;
     double m_scoreThreshold = 4.0;
     mutable QList<int> m_excessHistogram;
     mutable QList<int> m_excessEcarts;

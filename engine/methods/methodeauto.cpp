@@ -85,6 +85,7 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
         return;
     m_candidateSource = states;
     m_staticCandidates.clear();
+    m_candidateIds.clear();
     m_self = nullptr;
     const bool byScore = dynamic_cast<const KTMethodSortByScore *>(m_sort.get()) != nullptr;
     for (KTMethodState *s : states) {
@@ -99,6 +100,7 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
         if (!candidate)
             continue;
         m_staticCandidates.push_back(s);
+        m_candidateIds.push_back(method->methodId());
         // A full list only means that this score is worked out here, later.
         if (byScore)
             s->addRankingSort(m_sortType);
@@ -113,8 +115,8 @@ void MethodeAuto::prepareRankingScores(const KTMethodState *state)
 
 void MethodeAuto::prepareRankingScoresLocked(const KTMethodState *state)
 {
-    const auto &types = state->rankingSorts();
-    if (types.isEmpty())
+    const std::span<const int> types = state->rankingSorts();
+    if (types.empty())
         return;
     std::array<double, KTMethodState::maxRankingSorts> scores{};
     int count = 0;
@@ -174,7 +176,7 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
                 int ecart = -1;
                 double score = 0.0;
             };
-            const bool wasChosen = m_sticky && s->method()->methodId() == last;
+            const bool wasChosen = m_sticky && m_candidateIds[i] == last;
             const std::optional<double> published =
                 scoreSort && !wasChosen ? s->publishedRankingScore(m_sortType) : std::nullopt;
             const bool needsLock = wasChosen || (scoreSort && !published);

@@ -65,6 +65,9 @@ private:
     int m_requiredBits;
     QList<KTMethodState *> m_candidateSource;
     std::vector<const KTMethodState *> m_staticCandidates;
+    // Their method ids, beside them: reading each one from its method would be
+    // one more object to wait for per candidate and spin.
+    std::vector<int> m_candidateIds;
     KTMethodState *m_self = nullptr;
 };
 
