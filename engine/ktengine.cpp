@@ -257,10 +257,8 @@ void KTEngine::evaluate(const std::function<void(KTMethodState *)> &step, const 
         if (!isAutomatic(state))
             step(state);
     });
-    for (KTMethodState *state : states) {
-        if (isAutomatic(state))
-            step(state);
-    }
+    for (KTMethodState *state : d->automaticStates(states))
+        step(state);
 }
 
 void KTEngine::playValueInternal(int value, bool notify)

@@ -81,6 +81,23 @@ struct KTEngine::Private {
         montantes.startNewGame();
     }
 
+    /// The automatic states of `from`, in order; kept while the list is the same
+    /// one (its data is shared with the kept copy, so it cannot be reused for
+    /// another list), as finding them reads every state's method.
+    const std::vector<KTMethodState *> &automaticStates(const QList<KTMethodState *> &from)
+    {
+        if (automaticSource.constData() != from.constData() || automaticSource.size() != from.size()
+            || (from.isEmpty() && !automatic.empty())) {
+            automaticSource = from;
+            automatic.clear();
+            for (KTMethodState *state : from) {
+                if (EngineDetail::isAutomatic(state))
+                    automatic.push_back(state);
+            }
+        }
+        return automatic;
+    }
+
     KTEngineConfig config;
     KTFinancial financial;
     KTFinancialStats stats;
@@ -95,6 +112,8 @@ struct KTEngine::Private {
     mutable QMutex mutex;
     std::unique_ptr<KTWorkerPool> methodPool;
     std::unique_ptr<KTTaskQueue> taskPool;
+    QList<KTMethodState *> automaticSource; // what `automatic` was found in
+    std::vector<KTMethodState *> automatic;
     int registrationCounter = 0;
     int methodSortType = 2; // "Score Total"
     KTMethodState *favouritesState = nullptr;
