@@ -1184,7 +1184,8 @@ void KTMethodState::prefetch(int stage) const
         break;
     case 1:
         prefetchLines(m_method.get(), 128);
-        __builtin_prefetch(&m_method->mutex(), 1); // every pass takes it
+        prefetchLines<true>(&m_method->mutex(), 1); // every pass takes it
+        prefetchLines<true>(m_spinRecorded.nextWord(), 1);
         prefetchLines(m_recentWins.data() + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
                       4 * sizeof(RecentWin));
         m_history.prefetch(1, m_window.start);

@@ -679,8 +679,37 @@ private:
     std::vector<ShapeCheckpoint> m_shapeCheckpoints;
     // One bit per result seen since the last rebuild: whether it produced a
     // history entry. A withdrawal only removes an entry that belongs to the
-    // withdrawn result, even when an older entry holds the same value.
-    std::vector<bool> m_spinRecorded;
+    // withdrawn result, even when an older entry holds the same value. Words of
+    // bits of its own rather than std::vector<bool>, so that the word a spin
+    // writes can be asked for ahead like the rest of the state.
+    struct BitList {
+        std::vector<quint64> words; // ceil(size / 64) of them
+        qsizetype size = 0;
+        bool empty() const { return size == 0; }
+        bool back() const { return (words[size_t((size - 1) >> 6)] >> ((size - 1) & 63)) & 1; }
+        void push_back(bool bit)
+        {
+            if ((size & 63) == 0)
+                words.push_back(0);
+            words.back() |= quint64(bit) << (size & 63);
+            ++size;
+        }
+        void pop_back()
+        {
+            --size;
+            words[size_t(size >> 6)] &= ~(quint64(1) << (size & 63));
+            if ((size & 63) == 0)
+                words.pop_back();
+        }
+        void clear()
+        {
+            words.clear();
+            size = 0;
+        }
+        /// Where the next bit goes (asked for ahead by prefetch).
+        const quint64 *nextWord() const { return words.data() + (size >> 6); }
+    };
+    BitList m_spinRecorded;
     // Inline, as the dominant gaps below: its cells stop at m_histogramCap.
     QVarLengthArray<int, 32> m_ecartHistogram;
     // Inline: found again after most wins, when a list of its own would be one

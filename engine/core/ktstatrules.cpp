@@ -64,20 +64,22 @@ Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &r
     const qsizetype length = histogram.size();
     const int maxWidth = rule.nbBlockDom > 4 ? rule.nbBlockDom : 4;
 
+    // The last window of each width that beats the best so far or holds enough;
+    // written without branches on the counts, which follow no pattern.
     int best = 0;
     for (int width = 1; width <= maxWidth; ++width) {
         int sum = 0;
-        for (qsizetype l = 0; l < length; ++l) {
+        qsizetype l = 0;
+        for (; l < std::min<qsizetype>(width - 1, length); ++l)
+            sum += histogram[l];
+        for (; l < length; ++l) {
             sum += histogram[l];
             if (l >= width)
                 sum -= histogram[l - width];
-            if (l < width - 1)
-                continue;
-            if (sum > best || sum >= need) {
-                block.min = int(l - width + 1);
-                block.max = int(l);
-                best = std::max(best, sum);
-            }
+            const bool take = (sum > best) | (sum >= need);
+            block.min = take ? int(l - width + 1) : block.min;
+            block.max = take ? int(l) : block.max;
+            best = std::max(best, sum);
         }
         if (best >= need)
             break;
