@@ -91,8 +91,6 @@ public:
     QFuture<void> truncatePlayedItems(int count);
     QFuture<void> restart(bool resetMoney, bool clearResults);
     QFuture<void> runTask(std::function<void()> job);
-    /// Whether a job waits in the queue behind the one running (never without the pools).
-    bool taskWaiting() const;
     /// Runs function on every state (in parallel with the pools on) and returns
     /// once all are done, with a finished future.
     QFuture<void> applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock);
@@ -208,6 +206,8 @@ private:
     struct Private;
 
     bool isValidResult(int value) const;
+    /// Whether a job waits in the queue behind the one running (never without the pools).
+    bool taskWaiting() const;
     void playValueInternal(int value, bool notify);
     void cancelPlayInternal();
     void replayFrom(const QList<int> &kept);

@@ -86,8 +86,7 @@ struct KTEngine::Private {
     /// another list), as finding them reads every state's method.
     const std::vector<KTMethodState *> &automaticStates(const QList<KTMethodState *> &from)
     {
-        if (automaticSource.constData() != from.constData() || automaticSource.size() != from.size()
-            || (from.isEmpty() && !automatic.empty())) {
+        if (automaticSource.constData() != from.constData() || automaticSource.size() != from.size()) {
             automaticSource = from;
             automatic.clear();
             for (KTMethodState *state : from) {

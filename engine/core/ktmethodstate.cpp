@@ -187,17 +187,19 @@ void KTStateHistory::prefetch(int stage, qsizetype older) const
     const size_t last = std::min(newest, m_blocks.size() - 1);
     older = std::clamp<qsizetype>(older, 0, m_size - 1);
     const size_t oldest = size_t(older >> blockBits);
+    // Asked for reading: these lines stay on the core that plays the state, and
+    // asking for them for writing measured no faster.
     if (stage == 1) {
-        __builtin_prefetch(&m_blocks[last]);
-        __builtin_prefetch(&m_blocks[oldest]);
+        prefetchLines(&m_blocks[last], 1);
+        prefetchLines(&m_blocks[oldest], 1);
         if (m_tendances)
-            __builtin_prefetch(&m_tendances[size_t(m_size & tendanceMask)], 1);
+            prefetchLines(&m_tendances[size_t(m_size & tendanceMask)], 1);
         return;
     }
     // The entry to come, the newest one (which may sit in the block before) and the older one.
     const auto entry = [](const Block &b, qsizetype index) {
-        __builtin_prefetch(&b.value[index & blockMask], 1);
-        __builtin_prefetch(&b.flags[index & blockMask], 1);
+        prefetchLines(&b.value[index & blockMask], 1);
+        prefetchLines(&b.flags[index & blockMask], 1);
     };
     if (newest < m_blocks.size())
         entry(*m_blocks[newest], m_size);

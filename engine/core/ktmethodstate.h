@@ -383,7 +383,8 @@ public:
     /// pass that worked the scores out: only that pass writes them, and any change
     /// of the state since (a setting on another thread included) withdraws them.
     std::optional<double> publishedRankingScore(int sortType) const;
-    /// Drops every cached value (the engine does this after a play cycle).
+    /// Drops every cached value (the engine does this after an import and after
+    /// changes of its own to many states; a spin clears the states it changes).
     void clearCache() const { invalidateCache(); }
 
     // --- per-spin operations ---------------------------------------------

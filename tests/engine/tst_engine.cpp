@@ -78,6 +78,17 @@ public:
     void reset(const KTMethodContext &) override {}
 };
 
+// An engine with the catalogue and a slow method, pools on, importing results:
+// the import is still running when the caller looks.
+QFuture<void> startSlowImport(KTEngine &engine, const QList<int> &results)
+{
+    addCatalogue(engine);
+    engine.addMethodState(std::make_unique<KTMethodState>(std::make_unique<SlowMethod>(), -1, 0.0));
+    engine.setConcurrent(true);
+    engine.restart(false, true).waitForFinished();
+    return engine.playValues(results);
+}
+
 QList<int> randomResults(int count, quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -340,11 +351,7 @@ void TestEngine::playValuesCancelled()
 {
     const QList<int> results = randomResults(400, 21);
     KTEngine engine;
-    addCatalogue(engine);
-    engine.addMethodState(std::make_unique<KTMethodState>(std::make_unique<SlowMethod>(), -1, 0.0));
-    engine.setConcurrent(true);
-    engine.restart(false, true).waitForFinished();
-    QFuture<void> batch = engine.playValues(results);
+    QFuture<void> batch = startSlowImport(engine, results);
     QTRY_VERIFY(batch.progressValue() >= 20);
     batch.cancel();
     batch.waitForFinished();
@@ -365,11 +372,7 @@ void TestEngine::playValuesGivesWayToQueuedJobs()
     // queued meanwhile runs between two results, not after the whole import.
     const QList<int> results = randomResults(400, 22);
     KTEngine engine;
-    addCatalogue(engine);
-    engine.addMethodState(std::make_unique<KTMethodState>(std::make_unique<SlowMethod>(), -1, 0.0));
-    engine.setConcurrent(true);
-    engine.restart(false, true).waitForFinished();
-    QFuture<void> batch = engine.playValues(results);
+    QFuture<void> batch = startSlowImport(engine, results);
     QTRY_VERIFY(batch.progressValue() >= 5);
     qsizetype playedWhenRun = -1;
     engine.runTask([&] { playedWhenRun = engine.playedValues().size(); }).waitForFinished();
