@@ -112,7 +112,7 @@ void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) c
             std::fill(out, out + count, int(b.commonPlayed));
         if (!m_wide.isEmpty()) {
             for (qsizetype k = 0; k < count; ++k) {
-                if (b.value[i + k] == wideMarker)
+                if (b.cells[i + k].value == wideMarker)
                     out[k] = wideEntry(from + k).numbersPlayed;
             }
         }
@@ -137,7 +137,7 @@ void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
     const bool narrow = entry.value > wideMarker && entry.value <= INT8_MAX && entry.numbersPlayed >= 0
                         && entry.numbersPlayed <= UINT8_MAX && (entry.flags & ~0xFF) == 0;
     m_tendances[size_t(index & tendanceMask)] = entry.tendanceValue;
-    b.value[i] = narrow ? int8_t(entry.value) : wideMarker;
+    b.cells[i].value = narrow ? int8_t(entry.value) : wideMarker;
     // A wide entry's count is read from its whole copy; the block's common one stands in.
     const uint8_t played = narrow ? uint8_t(entry.numbersPlayed) : (i == 0 ? 0 : b.commonPlayed);
     if (i == 0) {
@@ -149,7 +149,7 @@ void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
     }
     if (b.played)
         b.played[i] = played;
-    b.flags[i] = uint8_t(entry.flags);
+    b.cells[i].flags = uint8_t(entry.flags);
     if (!narrow)
         m_wide.insert(index, entry);
     else if (!m_wide.isEmpty())
@@ -185,26 +185,26 @@ void KTStateHistory::prefetch(int stage, qsizetype older) const
         return;
     const size_t newest = size_t(m_size >> blockBits);
     const size_t last = std::min(newest, m_blocks.size() - 1);
+    const bool readsOlder = older >= 0;
     older = std::clamp<qsizetype>(older, 0, m_size - 1);
     const size_t oldest = size_t(older >> blockBits);
     // Asked for reading: these lines stay on the core that plays the state, and
     // asking for them for writing measured no faster.
     if (stage == 1) {
         prefetchLines(&m_blocks[last], 1);
-        prefetchLines(&m_blocks[oldest], 1);
+        if (readsOlder)
+            prefetchLines(&m_blocks[oldest], 1);
         if (m_tendances)
             prefetchLines(&m_tendances[size_t(m_size & tendanceMask)], 1);
         return;
     }
     // The entry to come, the newest one (which may sit in the block before) and the older one.
-    const auto entry = [](const Block &b, qsizetype index) {
-        prefetchLines(&b.value[index & blockMask], 1);
-        prefetchLines(&b.flags[index & blockMask], 1);
-    };
+    const auto entry = [](const Block &b, qsizetype index) { prefetchLines(&b.cells[index & blockMask], 1); };
     if (newest < m_blocks.size())
         entry(*m_blocks[newest], m_size);
     entry(*m_blocks[size_t((m_size - 1) >> blockBits)], m_size - 1);
-    entry(*m_blocks[oldest], older);
+    if (readsOlder)
+        entry(*m_blocks[oldest], older);
 }
 
 void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
@@ -212,7 +212,7 @@ void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
     const qsizetype index = m_size - 1;
     Block &b = *m_blocks[size_t(index >> blockBits)];
     const qsizetype i = index & blockMask;
-    if (b.value[i] == wideMarker || (flags & ~0xFF) != 0) {
+    if (b.cells[i].value == wideMarker || (flags & ~0xFF) != 0) {
         KTStateEntry entry = at(index);
         entry.tendanceValue = tendanceValue;
         entry.flags = flags;
@@ -220,7 +220,7 @@ void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
         return;
     }
     m_tendances[size_t(index & tendanceMask)] = tendanceValue;
-    b.flags[i] = uint8_t(flags);
+    b.cells[i].flags = uint8_t(flags);
 }
 
 void KTStateHistory::removeLast()
@@ -294,6 +294,7 @@ void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
         m_closedGapsSum += gap;
         countGapInHistogram(gap);
         m_recentWins.push_back({index, entry.ecart});
+        m_confirmedDominant = -1;
         if (m_recentWins.size() >= 2 * recentWinsKept)
             m_recentWins.erase(m_recentWins.begin(), m_recentWins.end() - recentWinsKept);
         m_currentEcart = 0;
@@ -429,6 +430,7 @@ void KTMethodState::recountFromHistory()
     m_playedCheckpoints.clear();
     m_shapeCheckpoints.clear();
     m_recentWins.clear();
+    m_confirmedDominant = -1;
     for (qsizetype i = 0; i < m_history.size(); ++i)
         countEntry(i, m_history.storedAt(i));
     m_window = {};
@@ -440,19 +442,35 @@ void KTMethodState::updateWindowCounts()
 {
     const qsizetype end = m_history.size();
     const qsizetype start = end - shortTermWindow();
-    const auto count = [this](qsizetype i, int sign) {
+    if (end < m_window.end || start < m_window.start || start > m_window.end)
+        m_window = {start, start};
+    // Entries only ever join at the end and leave at the start. An entry that
+    // leaves within 64 of the newest is taken from the window's bits rather than
+    // read back from the history, whose older block is out of cache by now.
+    for (qsizetype i = m_window.end; i < end; ++i) {
         const int flags = m_history.flagsAt(i);
-        m_window.wins += (flags & KTStateEntry::Won) ? sign : 0;
-        m_window.neutral += (flags & KTStateEntry::Neutral) ? sign : 0;
-    };
-    if (end < m_window.end || start < m_window.start || start > m_window.end) {
-        m_window = {start, start, 0, 0};
+        const bool won = flags & KTStateEntry::Won;
+        const bool neutral = flags & KTStateEntry::Neutral;
+        m_window.wins += won ? 1 : 0;
+        m_window.neutral += neutral ? 1 : 0;
+        m_window.wonBits = (m_window.wonBits << 1) | quint64(won);
+        m_window.neutralBits = (m_window.neutralBits << 1) | quint64(neutral);
     }
-    // Entries only ever join at the end and leave at the start.
-    for (qsizetype i = m_window.end; i < end; ++i)
-        count(i, 1);
-    for (qsizetype i = m_window.start; i < start; ++i)
-        count(i, -1);
+    for (qsizetype i = m_window.start; i < start; ++i) {
+        const qsizetype age = end - 1 - i;
+        bool won = false;
+        bool neutral = false;
+        if (age < WindowCounts::bitsKept) {
+            won = (m_window.wonBits >> age) & 1;
+            neutral = (m_window.neutralBits >> age) & 1;
+        } else {
+            const int flags = m_history.flagsAt(i);
+            won = flags & KTStateEntry::Won;
+            neutral = flags & KTStateEntry::Neutral;
+        }
+        m_window.wins -= won ? 1 : 0;
+        m_window.neutral -= neutral ? 1 : 0;
+    }
     m_window.start = start;
     m_window.end = end;
 }
@@ -632,6 +650,15 @@ int KTMethodState::confirmedDominantCount(int skip, int wanted) const
         return true;
     });
     return found;
+}
+
+int KTMethodState::confirmedDominant() const
+{
+    if (m_confirmedDominant < 0)
+        m_confirmedDominant = confirmedDominantCount(0, 1);
+    Q_ASSERT_X(m_confirmedDominant == confirmedDominantCount(0, 1), "confirmedDominant",
+               "a change of the wins or of the block did not drop the kept count");
+    return m_confirmedDominant;
 }
 
 int KTMethodState::recentOutOfBlockWins() const
@@ -1157,10 +1184,13 @@ void KTMethodState::findBlock()
                                 m_customBlockMax, m_config->blockMaxFromDominant});
     m_blockMin = block.min;
     m_blockMax = block.max;
-    m_dominantEcarts.clear();
+    m_confirmedDominant = -1;
+    // Most wins leave the dominant gaps as they were.
+    if (std::equal(block.dominant.begin(), block.dominant.end(), m_dominantEcarts.begin(), m_dominantEcarts.end()))
+        return;
+    m_dominantEcarts = block.dominant;
     m_dominantMask = 0;
     for (int g : block.dominant) {
-        m_dominantEcarts.append(g);
         if (g < 64)
             m_dominantMask |= quint64(1) << g;
     }
@@ -1190,12 +1220,12 @@ void KTMethodState::prefetch(int stage) const
         prefetchLines<true>(m_spinRecorded.nextWord(), 1);
         prefetchLines(m_recentWins.data() + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
                       4 * sizeof(RecentWin));
-        m_history.prefetch(1, m_window.start);
+        m_history.prefetch(1, windowLeaverToRead());
         break;
     default:
         prefetchLines(m_method->numbers().constData(), 64);
         prefetchLines(m_method->items().constData(), 64);
-        m_history.prefetch(2, m_window.start);
+        m_history.prefetch(2, windowLeaverToRead());
         break;
     }
 }
@@ -1225,15 +1255,18 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
             if ((m_signalMask & SignalBlocks) && closedGap <= m_blockMax)
                 stop = recentOutOfBlockWins() > 0;
             if (m_signalMask & SignalBlocDominantConfirme)
-                stop = stop || confirmedDominantCount(0, 1) > 0;
+                stop = stop || confirmedDominant() > 0;
             if (m_useNotif)
                 stop = stop || closedGap >= m_ecartNotif;
         }
 
         // The trend signal belongs to the history before this spin, but it only
         // survives a tendance above the "up" threshold: it is computed after the
-        // tendance, on the shape that the history had before, and only then.
+        // tendance, on the shape that the history had before, and only then; a
+        // positive signal needs that history's balance at its minimum, which
+        // spares the two regressions to most states.
         const CurveShape before = currentShape();
+        const int balanceBefore = lastBalance(before);
         ensureCurveRing();
         CurveRingUndo ringChange;
         KTStateEntry entry;
@@ -1243,12 +1276,13 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         entry.ecart = closedGap;
         entry.flags = (won ? KTStateEntry::Won : 0) | (inBlock ? KTStateEntry::WonInBlock : 0)
                       | (m_active ? KTStateEntry::WasActive : 0)
-                      | (lastBalance(before) > 0 ? KTStateEntry::BalancePositive : 0)
+                      | (balanceBefore > 0 ? KTStateEntry::BalancePositive : 0)
                       | (neutral ? KTStateEntry::Neutral : 0);
         recordEntry(entry, &ringChange);
 
         entry.tendanceValue = computeTendanceValue();
-        if (entry.tendanceValue > m_config->tendanceBand + m_scoreOffset) {
+        if (entry.tendanceValue > m_config->tendanceBand + m_scoreOffset
+            && balanceBefore >= m_config->trendBalanceMin) {
             CurveRing ringBefore = m_curveRing;
             ringChange.restore(ringBefore);
             if (trendSignalOf(before, &ringBefore).signal > 0)
@@ -1260,7 +1294,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         if (won && isDominant(closedGap))
             entry.flags |= KTStateEntry::WonOnDominant;
         // The newest entry's own flags play no part in the walk.
-        if (confirmedDominantCount(0, 1) > 0)
+        if (confirmedDominant() > 0)
             entry.flags |= KTStateEntry::ConfirmedDominant;
         m_history.setLastTendanceAndFlags(entry.tendanceValue, entry.flags);
         if (stop)

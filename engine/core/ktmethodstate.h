@@ -112,12 +112,12 @@ public:
     {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        if (b.value[i] == wideMarker && !m_wide.isEmpty())
+        if (b.cells[i].value == wideMarker && !m_wide.isEmpty())
             return wideEntry(index);
         KTStateEntry entry;
-        entry.value = b.value[i];
+        entry.value = b.cells[i].value;
         entry.numbersPlayed = b.playedAt(i);
-        entry.flags = b.flags[i];
+        entry.flags = b.cells[i].flags;
         entry.ecart = (entry.flags & KTStateEntry::Won) ? gapBefore(index) : 0;
         return entry;
     }
@@ -135,13 +135,13 @@ public:
     {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        return (b.value[i] != wideMarker || m_wide.isEmpty()) ? b.flags[i] : wideEntry(index).flags;
+        return (b.cells[i].value != wideMarker || m_wide.isEmpty()) ? b.cells[i].flags : wideEntry(index).flags;
     }
     int numbersPlayedAt(qsizetype index) const
     {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        return (b.value[i] != wideMarker || m_wide.isEmpty()) ? b.playedAt(i) : wideEntry(index).numbersPlayed;
+        return (b.cells[i].value != wideMarker || m_wide.isEmpty()) ? b.playedAt(i) : wideEntry(index).numbersPlayed;
     }
     /// For a win, the gap it closed: the entries after the win before it that
     /// were not neutral; 0 otherwise.
@@ -162,7 +162,8 @@ public:
     /// Changes the tendance value and flags of the newest entry.
     void setLastTendanceAndFlags(double tendanceValue, int flags);
     /// Asks the processor for the memory that the next entry's append and the
-    /// reads of entry `older` will touch (see KTMethodState::prefetch).
+    /// reads of entry `older` (none when negative) will touch (see
+    /// KTMethodState::prefetch).
     void prefetch(int stage, qsizetype older) const;
     void removeLast();
     void clear();
@@ -189,8 +190,13 @@ private:
 
     // The gap a win closed is not stored: it is counted back from the flags.
     struct Block {
-        int8_t value[blockSize];
-        uint8_t flags[blockSize];
+        // An entry's value and flags side by side: a spin reads and writes both,
+        // so they take one cache line, not two.
+        struct Cell {
+            int8_t value;
+            uint8_t flags;
+        };
+        Cell cells[blockSize];
         // The numbers played: most methods cover as many numbers every spin, so a
         // block keeps one count until an entry differs, then one per entry.
         uint8_t commonPlayed = 0;
@@ -598,6 +604,8 @@ private:
     void updateWindowCounts();
     void findBlock();
     int computeTendanceWalk(bool needBalanceBit) const;
+    /// confirmedDominantCount(0, 1), kept between the changes it depends on.
+    int confirmedDominant() const;
     /// Marks the lazy lists stale and finds the block and dominant gaps again.
     void computeBlocks();
     /// As computeBlocks, skipping the search when nothing it reads has changed.
@@ -645,13 +653,27 @@ private:
     mutable bool m_shortTermDirty = true;
     bool m_useNotif = false;
     quint64 m_dominantMask = 0; // bit g set when m_dominantEcarts holds g (0 ... 63)
+    // confirmedDominantCount(0, 1), read twice a spin: it changes only with a win
+    // or a new block (-1: to be worked out again).
+    mutable int m_confirmedDominant = -1;
     // Counts over the entries start ... end - 1, the short-term window when last updated.
     struct WindowCounts {
+        static constexpr qsizetype bitsKept = 64;
         qsizetype start = 0;
         qsizetype end = 0;
         int wins = 0;
         int neutral = 0;
+        // Bit k: whether entry end - 1 - k won (is neutral), for the entries
+        // that joined the window since it was last started again.
+        quint64 wonBits = 0;
+        quint64 neutralBits = 0;
     };
+    /// The entry the next spin's window takes out that its bits do not hold
+    /// (-1 when they do), for the prefetch.
+    qsizetype windowLeaverToRead() const
+    {
+        return m_history.size() - m_window.start >= WindowCounts::bitsKept ? m_window.start : -1;
+    }
     WindowCounts m_window;
     mutable CurveRing m_curveRing;
     // What the block was last found from; it is found again only when one changes.

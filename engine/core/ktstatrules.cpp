@@ -1,6 +1,7 @@
 #include "ktstatrules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace KT::KTStatRules {
@@ -57,32 +58,138 @@ Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count
     return line;
 }
 
+namespace {
+
+// A width's largest window sum, and the last cell of the first window that has it.
+struct WidthBest {
+    int sum = 0;
+    qsizetype at = -1;
+};
+
+// Every width's largest sum in one pass over the cells: the windows that end at
+// a cell, from the narrowest, grow by one cell each.
+void largestSums(std::span<const int> histogram, std::span<WidthBest> widths)
+{
+    const qsizetype length = qsizetype(histogram.size());
+    const int count = int(widths.size());
+    for (qsizetype l = 0; l < length; ++l) {
+        int sum = 0;
+        const int reach = int(std::min<qsizetype>(count, l + 1)); // no wider window ends this early
+        for (int w = 0; w < reach; ++w) {
+            sum += histogram[size_t(l - w)];
+            if (sum > widths[size_t(w)].sum)
+                widths[size_t(w)] = {sum, l};
+        }
+    }
+}
+
+// The same for the usual four widths, held in registers: the last cells roll
+// along, and a new largest sum is rare once a few cells are in. The cells
+// before the first count far below zero, so that no window reaching before the
+// histogram is ever the largest.
+void largestSumsOfFour(std::span<const int> histogram, std::span<WidthBest, 4> widths)
+{
+    constexpr int beforeFirstCell = -(1 << 29);
+    int best1 = 0, best2 = 0, best3 = 0, best4 = 0;
+    qsizetype at1 = -1, at2 = -1, at3 = -1, at4 = -1;
+    int back1 = beforeFirstCell, back2 = beforeFirstCell, back3 = beforeFirstCell;
+    const qsizetype length = qsizetype(histogram.size());
+    for (qsizetype l = 0; l < length; ++l) {
+        const int sum1 = histogram[size_t(l)];
+        const int sum2 = sum1 + back1;
+        const int sum3 = sum2 + back2;
+        const int sum4 = sum3 + back3;
+        if (sum1 > best1) {
+            best1 = sum1;
+            at1 = l;
+        }
+        if (sum2 > best2) {
+            best2 = sum2;
+            at2 = l;
+        }
+        if (sum3 > best3) {
+            best3 = sum3;
+            at3 = l;
+        }
+        if (sum4 > best4) {
+            best4 = sum4;
+            at4 = l;
+        }
+        back3 = back2;
+        back2 = back1;
+        back1 = sum1;
+    }
+    widths[0] = {best1, at1};
+    widths[1] = {best2, at2};
+    widths[2] = {best3, at3};
+    widths[3] = {best4, at4};
+}
+
+// The last cell of the last window of `width` that ends at or before `from` and
+// holds at least need, there being one.
+qsizetype lastHoldingEnough(std::span<const int> histogram, int width, int need, qsizetype from)
+{
+    qsizetype last = from;
+    int sum = 0;
+    for (qsizetype k = last - width + 1; k <= last; ++k)
+        sum += histogram[size_t(k)];
+    while (sum < need) {
+        sum += histogram[size_t(last - width)] - histogram[size_t(last)];
+        --last;
+    }
+    return last;
+}
+
+} // namespace
+
 Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule)
 {
     Block block;
     const int need = recorded * rule.blockPercent / 100 + 1;
-    const qsizetype length = histogram.size();
+    const qsizetype length = qsizetype(histogram.size());
     const int maxWidth = rule.nbBlockDom > 4 ? rule.nbBlockDom : 4;
 
-    // The last window of each width that beats the best so far or holds enough;
-    // written without branches on the counts, which follow no pattern.
+    // The rule: the windows of each width in turn, the narrowest first, each
+    // kept when it beats the largest sum seen so far or holds enough; the last
+    // window kept stands, and no wider width is tried once one held enough.
+    // As counts are never negative, a width's largest sum is at least every
+    // narrower width's, so what a width keeps last is the last window that holds
+    // enough if any does, else the first window of its largest sum if that beats
+    // the narrower widths: the largest sums and their first windows are found in
+    // one pass, and only the last width looks for its last window holding enough.
+    std::array<WidthBest, 4> four;
+    QVarLengthArray<WidthBest, 8> more;
+    std::span<const WidthBest> widths;
+    if (maxWidth == 4) {
+        largestSumsOfFour(histogram, four);
+        widths = four;
+    } else {
+        more.resize(maxWidth);
+        largestSums(histogram, more);
+        widths = more;
+    }
     int best = 0;
-    for (int width = 1; width <= maxWidth; ++width) {
-        int sum = 0;
-        qsizetype l = 0;
-        for (; l < std::min<qsizetype>(width - 1, length); ++l)
-            sum += histogram[l];
-        for (; l < length; ++l) {
-            sum += histogram[l];
-            if (l >= width)
-                sum -= histogram[l - width];
-            const bool take = (sum > best) | (sum >= need);
-            block.min = take ? int(l - width + 1) : block.min;
-            block.max = take ? int(l) : block.max;
-            best = std::max(best, sum);
-        }
-        if (best >= need)
+    for (int width = 1; width <= maxWidth && width <= length; ++width) {
+        const WidthBest &largest = widths[size_t(width - 1)];
+        if (largest.sum >= need) {
+            // Two windows apart cannot both hold more than half the counts: then
+            // the last one holding enough overlaps the first largest one.
+            qsizetype total = 0;
+            for (const int cell : histogram)
+                total += cell;
+            const qsizetype from = 2 * qsizetype(need) > total ? std::min(length - 1, largest.at + width - 1)
+                                                                : length - 1;
+            const qsizetype last = lastHoldingEnough(histogram, width, need, std::max(from, largest.at));
+            block.min = int(last - width + 1);
+            block.max = int(last);
+            best = largest.sum;
             break;
+        }
+        if (largest.sum > best) {
+            block.min = int(largest.at - width + 1);
+            block.max = int(largest.at);
+            best = largest.sum;
+        }
     }
 
     int end = best < need ? block.min + maxWidth : block.max;
@@ -94,24 +201,26 @@ Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &r
     block.min = std::max(start, 0);
     block.max = std::min(int(length) - 1, end);
 
-    // Dominant gaps: the most frequent lengths of the block, smallest first on ties.
-    quint64 chosenMask = 0; // lengths below 64 already chosen
+    // Dominant gaps: the nbBlockDom most frequent lengths of the block, most
+    // frequent first, the smaller first on ties. The lengths come in increasing
+    // order, so a length goes after every one at least as frequent.
+    const auto countOf = [&](int g) { return histogram[size_t(g)]; };
     int largestDominant = -1;
-    for (int round = 0; round < rule.nbBlockDom; ++round) {
-        int chosen = -1;
-        for (int g = block.min; g <= block.max; ++g) {
-            if (g < 64 ? (chosenMask >> g) & 1 : block.dominant.contains(g))
+    for (int g = block.min; g <= block.max && rule.nbBlockDom > 0; ++g) {
+        const int count = countOf(g);
+        qsizetype pos = block.dominant.size();
+        if (pos == rule.nbBlockDom) {
+            if (count <= countOf(block.dominant.back()))
                 continue;
-            if (chosen < 0 || histogram[g] > histogram[chosen])
-                chosen = g;
+            block.dominant.removeLast();
+            --pos;
         }
-        if (chosen < 0)
-            break;
-        block.dominant.append(chosen);
-        if (chosen < 64)
-            chosenMask |= quint64(1) << chosen;
-        largestDominant = std::max(largestDominant, chosen);
+        while (pos > 0 && countOf(block.dominant[pos - 1]) < count)
+            --pos;
+        block.dominant.insert(pos, g);
     }
+    for (const int g : block.dominant)
+        largestDominant = std::max(largestDominant, g);
     if (rule.blockMaxFromDominant && largestDominant >= 0)
         block.max = largestDominant;
     return block;

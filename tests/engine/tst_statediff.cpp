@@ -254,6 +254,8 @@ class TestStateDiff : public QObject
 private slots:
     void randomHistories_data();
     void randomHistories();
+    void blockSearch_data();
+    void blockSearch();
 };
 
 void TestStateDiff::randomHistories_data()
@@ -414,6 +416,73 @@ void TestStateDiff::randomHistories()
         QVERIFY(pair.state.history().size() > spins / 2);
     if (kind == int(Kind::rare))
         QVERIFY(pair.state.largestEcart() > 255);
+}
+
+// The block search against the rule read window by window, on histograms of
+// every shape: short ones (fewer cells than the widths), zeros between the
+// counts, ties, and one count above all the others.
+void TestStateDiff::blockSearch_data()
+{
+    QTest::addColumn<int>("blockPercent");
+    QTest::addColumn<int>("nbBlockDom");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<bool>("maxFromDominant");
+    QTest::addColumn<quint32>("seed");
+
+    QTest::newRow("85 %, two dominant") << 85 << 2 << false << true << 21u;
+    QTest::newRow("85 %, two dominant, block kept whole") << 85 << 2 << false << false << 22u;
+    QTest::newRow("50 %, one dominant") << 50 << 1 << false << true << 23u;
+    QTest::newRow("100 %, four dominant") << 100 << 4 << false << false << 24u;
+    QTest::newRow("0 %: any window holds enough") << 0 << 2 << false << true << 25u;
+    QTest::newRow("70 %, six dominant: wider widths") << 70 << 6 << false << true << 26u;
+    QTest::newRow("95 %, nine dominant") << 95 << 9 << false << false << 27u;
+    QTest::newRow("block chosen by the player") << 85 << 3 << true << true << 28u;
+}
+
+void TestStateDiff::blockSearch()
+{
+    QFETCH(int, blockPercent);
+    QFETCH(int, nbBlockDom);
+    QFETCH(bool, custom);
+    QFETCH(bool, maxFromDominant);
+    QFETCH(quint32, seed);
+
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 3000; ++round) {
+        QList<int> histogram(random.bounded(0, 40));
+        const int shape = random.bounded(4);
+        for (int &cell : histogram) {
+            switch (shape) {
+            case 0: cell = random.bounded(0, 4); break;                            // small counts, many ties
+            case 1: cell = random.bounded(3) == 0 ? random.bounded(1, 50) : 0; break; // zeros between counts
+            case 2: cell = random.bounded(0, 1000); break;
+            default: cell = random.bounded(10) == 0 ? 500 : random.bounded(0, 20); break;
+            }
+        }
+        int recorded = 0;
+        for (int cell : histogram)
+            recorded += cell;
+        KTStatRules::BlockRule rule{blockPercent, nbBlockDom, custom, 0, 0, maxFromDominant};
+        if (custom) {
+            rule.customBlockMin = random.bounded(-2, 30);
+            rule.customBlockMax = random.bounded(-2, 45);
+        }
+        const std::span<const int> cells(histogram.constData(), size_t(histogram.size()));
+        const KTStatRules::Block found = KTStatRules::findBlock(cells, recorded, rule);
+        const KTStatRules::Block expected = literalBlock(cells, recorded, rule);
+        if (found.min != expected.min || found.max != expected.max || found.dominant != expected.dominant) {
+            QStringList counts;
+            for (int cell : histogram)
+                counts.append(QString::number(cell));
+            QFAIL(qPrintable(QStringLiteral("round %1, histogram %2: block %3 ... %4, expected %5 ... %6")
+                                 .arg(round)
+                                 .arg(counts.join(u' '))
+                                 .arg(found.min)
+                                 .arg(found.max)
+                                 .arg(expected.min)
+                                 .arg(expected.max)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStateDiff)

@@ -77,6 +77,54 @@ Line fitLine(const QList<int> &curve, qsizetype from, qsizetype count)
 
 } // namespace
 
+KTStatRules::Block literalBlock(std::span<const int> histogram, int recorded, const KTStatRules::BlockRule &rule)
+{
+    KTStatRules::Block block;
+    const int need = recorded * rule.blockPercent / 100 + 1;
+    const int length = int(histogram.size());
+    const int maxWidth = std::max(rule.nbBlockDom, 4);
+
+    // Every window of every width, the narrowest first, summed cell by cell.
+    int best = 0;
+    for (int width = 1; width <= maxWidth; ++width) {
+        for (int last = width - 1; last < length; ++last) {
+            int sum = 0;
+            for (int k = last - width + 1; k <= last; ++k)
+                sum += histogram[size_t(k)];
+            if (sum > best || sum >= need) {
+                block.min = last - width + 1;
+                block.max = last;
+            }
+            best = std::max(best, sum);
+        }
+        if (best >= need)
+            break;
+    }
+
+    int start = block.min;
+    int end = best < need ? block.min + maxWidth : block.max;
+    if (rule.useCustomBlock) {
+        start = std::min(rule.customBlockMin, rule.customBlockMax);
+        end = std::min(length - 1, rule.customBlockMax);
+    }
+    block.min = std::max(start, 0);
+    block.max = std::min(length - 1, end);
+
+    for (int round = 0; round < rule.nbBlockDom; ++round) {
+        int chosen = -1;
+        for (int g = block.min; g <= block.max; ++g) {
+            if (!block.dominant.contains(g) && (chosen < 0 || histogram[size_t(g)] > histogram[size_t(chosen)]))
+                chosen = g;
+        }
+        if (chosen < 0)
+            break;
+        block.dominant.append(chosen);
+    }
+    if (rule.blockMaxFromDominant && !block.dominant.isEmpty())
+        block.max = *std::max_element(block.dominant.begin(), block.dominant.end());
+    return block;
+}
+
 OracleState::OracleState(std::unique_ptr<KTMethod> method, int methodId, double scoreOffset)
     : m_nbBlockDom(method->maxDomBlocks())
     , m_isPlein(method->isPlein())
@@ -497,7 +545,7 @@ void OracleState::computeBlocks(bool full)
     }
 
     const KTStatRules::Block block =
-        KTStatRules::findBlock({m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, recorded,
+        literalBlock({m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, recorded,
                                {m_method->blockPercent(), m_nbBlockDom, m_useCustomBlock, m_customBlockMin,
                                 m_customBlockMax, m_config->blockMaxFromDominant});
     m_blockMin = block.min;

@@ -8,6 +8,7 @@
 #include "ktmethod.h"
 #include "ktmethodcontext.h"
 #include "ktmethodstate.h"
+#include "ktstatrules.h"
 
 #include <QList>
 
@@ -15,12 +16,17 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace KT::Testing {
 
 /// The oracle records the engine's own entries.
 using OracleEntry = KTStateEntry;
+
+/// The block and dominant gaps as the rule reads, every window summed on its own
+/// (what KTStatRules::findBlock must give).
+KTStatRules::Block literalBlock(std::span<const int> histogram, int recorded, const KTStatRules::BlockRule &rule);
 
 
 /// A method's record and statistics: one history entry per spin in which it
