@@ -1209,12 +1209,25 @@ void KTMethodState::callMethod(const KTGameSnapshot &game, int visibleCount, aut
 
 void KTMethodState::prefetch(int stage) const
 {
+    const auto bytesBetween = [](const void *from, const void *to) {
+        return size_t(static_cast<const char *>(to) - static_cast<const char *>(from));
+    };
     switch (stage) {
     case 0:
-        // Most of the state is written in a spin.
-        prefetchLines<true>(this, sizeof(*this));
+        // The lines every spin writes (see the members' order): all up to the
+        // ring's points, the cache line and the ranking line.
+        prefetchLines<true>(this, bytesBetween(this, m_curveRing.points.data()));
+        prefetchLines<true>(&m_cache, 1);
+        prefetchLines<true>(&m_ranking, 1);
         break;
-    case 1:
+    case 1: {
+        // Of the ring's points, those around the newest and the one leaving the
+        // tendance's window; then what a win reads and writes.
+        const CurveRing &ring = m_curveRing;
+        prefetchLines<true>(&ring.points[size_t((ring.length - 1) & (CurveRing::capacity - 1))], 1);
+        prefetchLines<true>(&ring.points[size_t((ring.length + 1) & (CurveRing::capacity - 1))], 1);
+        prefetchLines<true>(&ring.points[size_t((ring.length - ring.window) & (CurveRing::capacity - 1))], 1);
+        prefetchLines<true>(&m_recentWins, bytesBetween(&m_recentWins, &m_dominantEcarts) + 64);
         prefetchLines(m_method.get(), 128);
         prefetchLines<true>(&m_method->mutex(), 1); // every pass takes it
         prefetchLines<true>(m_spinRecorded.nextWord(), 1);
@@ -1222,6 +1235,7 @@ void KTMethodState::prefetch(int stage) const
                       4 * sizeof(RecentWin));
         m_history.prefetch(1, windowLeaverToRead());
         break;
+    }
     default:
         prefetchLines(m_method->numbers().constData(), 64);
         prefetchLines(m_method->items().constData(), 64);

@@ -522,7 +522,6 @@ private:
         // A power of two; enough for the trend signal's two regressions (30 + 30
         // points of the extended curve, of which the last two are not in the ring).
         static constexpr qsizetype capacity = 64;
-        std::array<int, capacity> points{};
         qsizetype length = 0; // points of the whole curve; the ring holds the newest
         bool valid = false;
         // The tendance's regression sums over the newest min(window, length)
@@ -530,6 +529,7 @@ private:
         qsizetype window = 0;
         qint64 sy = 0;
         qint64 sxy = 0;
+        std::array<int, capacity> points{};
         int &at(qsizetype point) { return points[size_t(point & (capacity - 1))]; }
         int at(qsizetype point) const { return points[size_t(point & (capacity - 1))]; }
         qsizetype held() const { return std::min(length, capacity); }
@@ -620,42 +620,11 @@ private:
     template<typename T>
     bool updateSetting(T &field, T value);
 
-    // What a spin reads and writes comes first, packed together; the lazily
-    // built lists and the rarely read settings come last.
-    KTStateHistory m_history;
-    std::unique_ptr<KTMethod> m_method;
-    KTMethodInterface *m_algorithm; // m_method's algorithm, if it has one
-    const KTStatsConfig *m_config = &KTStatsConfig::sharedDefault();
-
     // Running values over m_history.
     static constexpr qsizetype checkpointStride = 16;
     static constexpr qsizetype shapeCheckpointStride = 128;
     static constexpr size_t recentWinsKept = 64;
-    int m_currentEcart = 0;        // non-neutral entries after the newest win
-    int m_largestEcart = 0;        // largest closed gap
-    qint64 m_closedGapsSum = 0;    // sum of the closed gaps
-    int m_numbersPlayedTotal = 0;
-    int m_wins = 0;
-    int m_neutralSpins = 0;
-    int m_blockMin = 0;
-    int m_blockMax = 0;
-    int m_shortTermCount = 50;
-    int m_wheelSize = 37;
-    int m_seriesPayout = 35;
-    double m_scoreOffset = 0.0;
-    mutable unsigned m_cacheValid = 0;
-    unsigned m_signalMask = 0;
-    std::atomic<bool> m_active = false;
-    bool m_addZero = false;
-    bool m_isPlein = false;
-    bool m_shortTermCapped = true;
-    mutable bool m_excessDirty = true;
-    mutable bool m_shortTermDirty = true;
-    bool m_useNotif = false;
-    quint64 m_dominantMask = 0; // bit g set when m_dominantEcarts holds g (0 ... 63)
-    // confirmedDominantCount(0, 1), read twice a spin: it changes only with a win
-    // or a new block (-1: to be worked out again).
-    mutable int m_confirmedDominant = -1;
+
     // Counts over the entries start ... end - 1, the short-term window when last updated.
     struct WindowCounts {
         static constexpr qsizetype bitsKept = 64;
@@ -674,8 +643,6 @@ private:
     {
         return m_history.size() - m_window.start >= WindowCounts::bitsKept ? m_window.start : -1;
     }
-    WindowCounts m_window;
-    mutable CurveRing m_curveRing;
     // What the block was last found from; it is found again only when one changes.
     struct BlockInputs {
         int wins = -1;
@@ -683,15 +650,11 @@ private:
         bool maxFromDominant = false;
         friend bool operator==(const BlockInputs &, const BlockInputs &) = default;
     };
-    BlockInputs m_blockInputs;
     // The newest won entries (index and the gap each closed), oldest first; older wins are found by a scan.
     struct RecentWin {
         qsizetype index;
         int ecart;
     };
-    std::vector<RecentWin> m_recentWins;
-    // numbersPlayed summed over the first k * checkpointStride entries, for every k.
-    std::vector<int> m_playedCheckpoints;
     // The wins, closed gaps and open gap of the first k * shapeCheckpointStride
     // entries, for every k: where an older entry's tendance is worked out from.
     struct ShapeCheckpoint {
@@ -699,7 +662,6 @@ private:
         int wins;
         int open;
     };
-    std::vector<ShapeCheckpoint> m_shapeCheckpoints;
     // One bit per result seen since the last rebuild: whether it produced a
     // history entry. A withdrawal only removes an entry that belongs to the
     // withdrawn result, even when an older entry holds the same value. Words of
@@ -732,13 +694,6 @@ private:
         /// Where the next bit goes (asked for ahead by prefetch).
         const quint64 *nextWord() const { return words.data() + (size >> 6); }
     };
-    BitList m_spinRecorded;
-    // Inline, as the dominant gaps below: its cells stop at m_histogramCap.
-    QVarLengthArray<int, 32> m_ecartHistogram;
-    // Inline: found again after most wins, when a list of its own would be one
-    // more block of memory to wait for.
-    QVarLengthArray<int, 16> m_dominantEcarts;
-    mutable std::array<int, 12> m_cache{};
     // What the automatic methods read of a candidate without its lock, on one
     // cache line (the mask is atomic: a setting may change it meanwhile).
     struct alignas(64) Ranking {
@@ -762,13 +717,70 @@ private:
         }
     };
     static_assert(sizeof(Ranking) == 64);
-    mutable Ranking m_ranking;
+
+    // The members in the order of the cache lines a spin touches (64 bytes a
+    // line, the state on a line boundary): a pass over thousands of states
+    // waits on memory, so what every spin reads and writes is packed into the
+    // first lines, up to the curve ring's header (lines 0 to 4), then come the
+    // ring's points (lines 5 to 8, of which a spin touches two or three), the
+    // cache and block settings (line 9) and the ranking line (10), which prefetch
+    // asks for; then what only a win touches, and last what a spin leaves alone.
+    KTStateHistory m_history;
+    std::unique_ptr<KTMethod> m_method;
+    KTMethodInterface *m_algorithm; // m_method's algorithm, if it has one
+    const KTStatsConfig *m_config = &KTStatsConfig::sharedDefault();
+    int m_currentEcart = 0;        // non-neutral entries after the newest win
+    int m_largestEcart = 0;        // largest closed gap
+    qint64 m_closedGapsSum = 0;    // sum of the closed gaps
+    int m_numbersPlayedTotal = 0;
+    int m_wins = 0;
+    int m_neutralSpins = 0;
+    int m_blockMin = 0;
+    int m_blockMax = 0;
+    int m_shortTermCount = 50;
+    int m_wheelSize = 37;
+    int m_seriesPayout = 35;
+    double m_scoreOffset = 0.0;
+    mutable unsigned m_cacheValid = 0;
+    unsigned m_signalMask = 0;
+    std::atomic<bool> m_active = false;
+    bool m_addZero = false;
+    bool m_isPlein = false;
+    bool m_shortTermCapped = true;
+    mutable bool m_excessDirty = true;
+    mutable bool m_shortTermDirty = true;
+    bool m_useNotif = false;
+    // confirmedDominantCount(0, 1), read twice a spin: it changes only with a win
+    // or a new block (-1: to be worked out again).
+    mutable int m_confirmedDominant = -1;
+    quint64 m_dominantMask = 0; // bit g set when m_dominantEcarts holds g (0 ... 63)
+    WindowCounts m_window;
+    BitList m_spinRecorded;
+    BlockInputs m_blockInputs;
     int m_histogramCap = 30;
+    mutable CurveRing m_curveRing; // its header ends line 4, its points fill lines 5 to 8
+
+    mutable std::array<int, 12> m_cache{};
     int m_nbBlockDom = 2;
-    int m_ecartNotif = 6;
     bool m_useCustomBlock = false;
     int m_customBlockMin = 0;
     int m_customBlockMax = 0;
+    mutable Ranking m_ranking;
+
+    // What a win reads and writes.
+    std::vector<RecentWin> m_recentWins;
+    // Inline, as the dominant gaps below: its cells stop at m_histogramCap.
+    QVarLengthArray<int, 32> m_ecartHistogram;
+    // Inline: found again after most wins, when a list of its own would be one
+    // more block of memory to wait for.
+    QVarLengthArray<int, 16> m_dominantEcarts;
+
+    // What a spin leaves alone: numbersPlayed summed over the first
+    // k * checkpointStride entries, for every k; the shapes likewise; settings
+    // read now and then, and the lazily built lists.
+    std::vector<int> m_playedCheckpoints;
+    std::vector<ShapeCheckpoint> m_shapeCheckpoints;
+    int m_ecartNotif = 6;
     double m_scoreThreshold = 4.0;
     mutable QList<int> m_excessHistogram;
     mutable QList<int> m_excessEcarts;
