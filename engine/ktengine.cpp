@@ -131,39 +131,37 @@ bool KTEngine::taskWaiting() const
     return d->taskPool && d->taskPool->hasWaiting();
 }
 
+// The step is called directly, not through a std::function: it runs for every
+// state of every spin.
+template<typename Function>
+void KTEngine::forEachState(const QList<KTMethodState *> &states, Function &&function)
+{
+    const auto share = [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            prefetchAhead(states, i, end);
+            function(states[i]);
+        }
+    };
+    if (m_concurrent && d->methodPool)
+        d->methodPool->run(states.size(), share); // each thread walks its own shares of the list
+    else
+        share(0, states.size());
+}
+
 QFuture<void> KTEngine::applyMethods(std::function<bool(KTMethodState *)> function, bool holdLock)
 {
-    const QList<KTMethodState *> states = methodStates();
-    if (m_concurrent && d->methodPool) {
-        // Each thread walks its own contiguous share of the list; the results are not wanted.
-        d->methodPool->run(states.size(), [&](qsizetype begin, qsizetype end) {
-            for (qsizetype i = begin; i < end; ++i) {
-                prefetchAhead(states, i, end);
-                function(states[i]);
-            }
-        });
-        return readyFuture();
-    }
-
+    // The results are not wanted.
     std::optional<QMutexLocker<QMutex>> locker;
-    if (holdLock)
+    if (holdLock && !(m_concurrent && d->methodPool))
         locker.emplace(&d->mutex);
-    for (qsizetype i = 0; i < states.size(); ++i) {
-        prefetchAhead(states, i, states.size());
-        function(states[i]);
-    }
+    forEachState(methodStates(), function);
     return readyFuture();
 }
 
-void KTEngine::applyToAll(const std::function<void(KTMethodState *)> &function)
+template<typename Function>
+void KTEngine::applyToAll(Function &&function)
 {
-    applyMethods(
-        [&function](KTMethodState *state) {
-            function(state);
-            return false;
-        },
-        false)
-        .waitForFinished();
+    forEachState(methodStates(), function);
 }
 
 void KTEngine::clearStateCaches()
@@ -251,7 +249,8 @@ bool KTEngine::isValidResult(int value) const
 
 // Runs one step of every state: the others in parallel, then the automatic
 // methods in registration order, since they read the others' fresh statistics.
-void KTEngine::evaluate(const std::function<void(KTMethodState *)> &step, const QList<KTMethodState *> &states)
+template<typename Step>
+void KTEngine::evaluate(Step &&step, const QList<KTMethodState *> &states)
 {
     applyToAll([&](KTMethodState *state) {
         if (!isAutomatic(state))

@@ -213,8 +213,13 @@ private:
     void replayFrom(const QList<int> &kept);
     void truncateInternal(int count);
     void restartInternal(bool resetMoney, bool clearResults);
-    void applyToAll(const std::function<void(KTMethodState *)> &function);
-    void evaluate(const std::function<void(KTMethodState *)> &step, const QList<KTMethodState *> &states);
+    /// Calls function on each state once, in parallel when the pool is on.
+    template<typename Function>
+    void forEachState(const QList<KTMethodState *> &states, Function &&function);
+    template<typename Function>
+    void applyToAll(Function &&function);
+    template<typename Step>
+    void evaluate(Step &&step, const QList<KTMethodState *> &states);
     void clearStateCaches();
     /// Runs edit on a state; when it reports a change, the state's cached values
     /// are dropped and methodStateChanged emitted.

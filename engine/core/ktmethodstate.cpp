@@ -333,7 +333,7 @@ void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before, i
 
     if (pastHistory) {
         record.lastDelta = -numbersPlayed;
-        ring.raiseFrom(ring.length - 1, record.lastDelta);
+        ring.raiseLast(record.lastDelta);
     }
     // The point after `from`, one step further: past the history it takes nothing.
     const auto nextPoint = [&](int from) {
@@ -392,6 +392,16 @@ void KTMethodState::CurveRing::raiseFrom(qsizetype from, int delta)
     }
 }
 
+void KTMethodState::CurveRing::raiseLast(int delta)
+{
+    // raiseFrom(length - 1, delta), without the loop: the newest point's x is length.
+    at(length - 1) += delta;
+    if (window > 0 && length > 0 && length - 1 >= windowStart()) {
+        sy += delta;
+        sxy += qint64(delta) * length;
+    }
+}
+
 void KTMethodState::CurveRing::sumWindow(qsizetype size)
 {
     window = size > 0 && size <= capacity ? size : 0;
@@ -442,37 +452,35 @@ void KTMethodState::updateWindowCounts()
 {
     const qsizetype end = m_history.size();
     const qsizetype start = end - shortTermWindow();
-    if (end < m_window.end || start < m_window.start || start > m_window.end)
-        m_window = {start, start};
+    WindowCounts window = m_window;
+    if (end < window.end || start < window.start || start > window.end)
+        window = {start, start};
     // Entries only ever join at the end and leave at the start. An entry that
     // leaves within 64 of the newest is taken from the window's bits rather than
     // read back from the history, whose older block is out of cache by now.
-    for (qsizetype i = m_window.end; i < end; ++i) {
-        const int flags = m_history.flagsAt(i);
-        const bool won = flags & KTStateEntry::Won;
-        const bool neutral = flags & KTStateEntry::Neutral;
-        m_window.wins += won ? 1 : 0;
-        m_window.neutral += neutral ? 1 : 0;
-        m_window.wonBits = (m_window.wonBits << 1) | quint64(won);
-        m_window.neutralBits = (m_window.neutralBits << 1) | quint64(neutral);
+    for (qsizetype i = window.end; i < end; ++i) {
+        const unsigned flags = unsigned(m_history.flagsAt(i));
+        const unsigned won = flags & KTStateEntry::Won;
+        const unsigned neutral = (flags & KTStateEntry::Neutral) ? 1 : 0;
+        window.wins += int(won);
+        window.neutral += int(neutral);
+        window.wonBits = (window.wonBits << 1) | won;
+        window.neutralBits = (window.neutralBits << 1) | neutral;
     }
-    for (qsizetype i = m_window.start; i < start; ++i) {
+    for (qsizetype i = window.start; i < start; ++i) {
         const qsizetype age = end - 1 - i;
-        bool won = false;
-        bool neutral = false;
         if (age < WindowCounts::bitsKept) {
-            won = (m_window.wonBits >> age) & 1;
-            neutral = (m_window.neutralBits >> age) & 1;
+            window.wins -= int((window.wonBits >> age) & 1);
+            window.neutral -= int((window.neutralBits >> age) & 1);
         } else {
             const int flags = m_history.flagsAt(i);
-            won = flags & KTStateEntry::Won;
-            neutral = flags & KTStateEntry::Neutral;
+            window.wins -= (flags & KTStateEntry::Won) ? 1 : 0;
+            window.neutral -= (flags & KTStateEntry::Neutral) ? 1 : 0;
         }
-        m_window.wins -= won ? 1 : 0;
-        m_window.neutral -= neutral ? 1 : 0;
     }
-    m_window.start = start;
-    m_window.end = end;
+    window.start = start;
+    window.end = end;
+    m_window = window;
 }
 
 int KTMethodState::numbersPlayedBefore(qsizetype count) const
@@ -558,15 +566,6 @@ double KTMethodState::ecartMoyen() const
     return losses > 0 ? double(losses) / double(m_wins + 1) : 1.0;
 }
 
-int KTMethodState::shortTermWindow() const
-{
-    const int n = int(m_history.size());
-    if (m_shortTermCapped)
-        return std::clamp(m_shortTermCount, 0, n);
-    // Uncapped, the window restarts every shortTermCount entries.
-    return m_shortTermCount > 0 ? n % m_shortTermCount : 0;
-}
-
 double KTMethodState::shortTermEcartMoyen() const
 {
     const int w = shortTermWindow();
@@ -586,22 +585,6 @@ double KTMethodState::coveragePercent() const
     if (m_history.isEmpty() || m_wheelSize == 0)
         return 0.0;
     return (double(m_numbersPlayedTotal) / double(m_history.size())) / double(m_wheelSize) * 100.0;
-}
-
-bool KTMethodState::isInBlock(int g) const
-{
-    if (g < 0)
-        g = currentEcart();
-    return m_blockMin <= g && g <= m_blockMax;
-}
-
-bool KTMethodState::isDominant(int g) const
-{
-    if (g < 0)
-        g = currentEcart();
-    if (!isInBlock(g))
-        return false;
-    return g < 64 ? (m_dominantMask >> g) & 1 : m_dominantEcarts.contains(g);
 }
 
 KTTendance KTMethodState::tendanceOf(double x) const

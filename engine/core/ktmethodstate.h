@@ -8,6 +8,7 @@
 #include <QList>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -326,12 +327,31 @@ public:
     int shortTermNeutralCount() const { return m_window.neutral; }
     /// Length of the short-term window: the last min(shortTermCount, n) entries
     /// when capped, else n modulo shortTermCount.
-    int shortTermWindow() const;
+    int shortTermWindow() const
+    {
+        const int n = int(m_history.size());
+        if (m_shortTermCapped)
+            return std::clamp(m_shortTermCount, 0, n);
+        // Uncapped, the window restarts every shortTermCount entries.
+        return m_shortTermCount > 0 ? n % m_shortTermCount : 0;
+    }
     double winPercent() const;
     double coveragePercent() const;
     /// g < 0 stands for the current écart.
-    bool isInBlock(int g) const;
-    bool isDominant(int g) const;
+    bool isInBlock(int g) const
+    {
+        if (g < 0)
+            g = currentEcart();
+        return m_blockMin <= g && g <= m_blockMax;
+    }
+    bool isDominant(int g) const
+    {
+        if (g < 0)
+            g = currentEcart();
+        if (!isInBlock(g))
+            return false;
+        return g < 64 ? (m_dominantMask >> g) & 1 : m_dominantEcarts.contains(g);
+    }
     KTTendance tendanceOf(double x) const;
     double tendancePercentOf(double x) const;
     /// Tendance class and percent of the newest entry (none / 0.5 when empty).
@@ -538,6 +558,8 @@ private:
         void push(int point);
         /// Adds delta to the points from `from` (held) to the newest.
         void raiseFrom(qsizetype from, int delta);
+        /// Adds delta to the newest point.
+        void raiseLast(int delta);
         /// Works the sums out again from the points, for a window of that many.
         void sumWindow(qsizetype size);
     };
