@@ -95,26 +95,20 @@ void largestSumsOfFour(std::span<const int> histogram, std::span<WidthBest, 4> w
     int back1 = beforeFirstCell, back2 = beforeFirstCell, back3 = beforeFirstCell;
     const qsizetype length = qsizetype(histogram.size());
     for (qsizetype l = 0; l < length; ++l) {
+        const auto keep = [l](int sum, int &best, qsizetype &at) {
+            if (sum > best) {
+                best = sum;
+                at = l;
+            }
+        };
         const int sum1 = histogram[size_t(l)];
         const int sum2 = sum1 + back1;
         const int sum3 = sum2 + back2;
         const int sum4 = sum3 + back3;
-        if (sum1 > best1) {
-            best1 = sum1;
-            at1 = l;
-        }
-        if (sum2 > best2) {
-            best2 = sum2;
-            at2 = l;
-        }
-        if (sum3 > best3) {
-            best3 = sum3;
-            at3 = l;
-        }
-        if (sum4 > best4) {
-            best4 = sum4;
-            at4 = l;
-        }
+        keep(sum1, best1, at1);
+        keep(sum2, best2, at2);
+        keep(sum3, best3, at3);
+        keep(sum4, best4, at4);
         back3 = back2;
         back2 = back1;
         back1 = sum1;

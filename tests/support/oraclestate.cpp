@@ -546,8 +546,8 @@ void OracleState::computeBlocks(bool full)
 
     const KTStatRules::Block block =
         literalBlock({m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, recorded,
-                               {m_method->blockPercent(), m_nbBlockDom, m_useCustomBlock, m_customBlockMin,
-                                m_customBlockMax, m_config->blockMaxFromDominant});
+                     {m_method->blockPercent(), m_nbBlockDom, m_useCustomBlock, m_customBlockMin, m_customBlockMax,
+                      m_config->blockMaxFromDominant});
     m_blockMin = block.min;
     m_blockMax = block.max;
     m_dominantEcarts = QList<int>(block.dominant.begin(), block.dominant.end());
