@@ -93,28 +93,36 @@ public:
     /// Guards every call into the method and every read of its items or its state.
     /// Taken after the engine's mutex when both are needed, never before it.
     QMutex &mutex() const { return m_mutex; }
+    /// How many bytes from the object's start hold what every spin reads.
+    size_t hotBytes() const
+    {
+        return size_t(reinterpret_cast<const char *>(&m_blockPercent + 1) - reinterpret_cast<const char *>(this));
+    }
 
 private:
     void dropStaleCentre();
     void updateNumberMask();
 
+    // What every spin reads (the win test, the table, the lock, the block's
+    // share) first, so that it takes two cache lines, not three or four: the
+    // engine goes over thousands of methods a spin.
+    quint64 m_numberMask = 0; // bit n set when m_numbers holds n (0 ... 63)
+    QList<int> m_numbers;
+    QList<KTBetItemID> m_items;
+    mutable QMutex m_mutex;
+    int m_blockPercent = 85;
     KTMethodType m_type;
     KTMethodSubType m_subType;
     KTMethodRole m_role = KTMethodRole::ordinary;
     QString m_name;
     QString m_key;
     QString m_context;
-    int m_blockPercent = 85;
     int m_sectorSize = 35;
     int m_methodId = -1;
     int m_quickModeOrder = -1;
     int m_maxDomBlocks = 2;
     int m_ecartNotif = 6;
     int m_centreNumber = -1;
-    QList<int> m_numbers;
-    quint64 m_numberMask = 0; // bit n set when m_numbers holds n (0 ... 63)
-    QList<KTBetItemID> m_items;
-    mutable QMutex m_mutex;
 };
 
 } // namespace KT

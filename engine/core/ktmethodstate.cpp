@@ -275,6 +275,12 @@ void KTMethodState::countGapInHistogram(int gap)
     while (m_ecartHistogram.size() <= cell) // new cells start at zero
         m_ecartHistogram.append(0);
     ++m_ecartHistogram[cell];
+    // The largest sums follow a raised cell; new cells change which windows
+    // exist, and the block search works them out again.
+    if (m_largestSums.cells == m_ecartHistogram.size())
+        KTStatRules::raiseCell(m_largestSums, {m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, cell);
+    else
+        m_largestSums.cells = -1;
 }
 
 void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
@@ -437,6 +443,7 @@ void KTMethodState::recountFromHistory()
     m_currentEcart = m_largestEcart = 0;
     m_closedGapsSum = 0;
     m_ecartHistogram.clear();
+    m_largestSums.cells = -1;
     m_playedCheckpoints.clear();
     m_shapeCheckpoints.clear();
     m_recentWins.clear();
@@ -1161,10 +1168,15 @@ void KTMethodState::updateBlocks()
 void KTMethodState::findBlock()
 {
     m_blockInputs = {m_wins, m_method->blockPercent(), m_config->blockMaxFromDominant};
+    const std::span<const int> histogram(m_ecartHistogram.constData(), size_t(m_ecartHistogram.size()));
+    const bool usualWidths = m_nbBlockDom <= 4;
+    if (usualWidths && m_largestSums.cells != m_ecartHistogram.size())
+        m_largestSums = KTStatRules::largestSumsOfFour(histogram);
     const KTStatRules::Block block =
-        KTStatRules::findBlock({m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, m_wins,
+        KTStatRules::findBlock(histogram, m_wins,
                                {m_method->blockPercent(), m_nbBlockDom, m_useCustomBlock, m_customBlockMin,
-                                m_customBlockMax, m_config->blockMaxFromDominant});
+                                m_customBlockMax, m_config->blockMaxFromDominant},
+                               usualWidths ? &m_largestSums : nullptr);
     m_blockMin = block.min;
     m_blockMax = block.max;
     m_confirmedDominant = -1;
@@ -1211,8 +1223,10 @@ void KTMethodState::prefetch(int stage) const
         prefetchLines<true>(&ring.points[size_t((ring.length + 1) & (CurveRing::capacity - 1))], 1);
         prefetchLines<true>(&ring.points[size_t((ring.length - ring.window) & (CurveRing::capacity - 1))], 1);
         prefetchLines<true>(&m_recentWins, bytesBetween(&m_recentWins, &m_dominantEcarts) + 64);
-        prefetchLines(m_method.get(), 128);
-        prefetchLines<true>(&m_method->mutex(), 1); // every pass takes it
+        // The method's win test, table and lock (its first members), which every
+        // pass takes.
+        prefetchLines<true>(m_method.get(), 1);
+        prefetchLines<true>(reinterpret_cast<const char *>(m_method.get()) + m_method->hotBytes() - 1, 1);
         prefetchLines<true>(m_spinRecorded.nextWord(), 1);
         prefetchLines(m_recentWins.data() + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
                       4 * sizeof(RecentWin));

@@ -3,6 +3,7 @@
 #include "ktenums.h"
 #include "ktmethod.h"
 #include "ktmethodcontext.h"
+#include "ktstatrules.h"
 
 #include <QHash>
 #include <QList>
@@ -791,6 +792,8 @@ private:
 
     // What a win reads and writes.
     std::vector<RecentWin> m_recentWins;
+    // The histogram's largest window sums, kept as its cells rise.
+    KTStatRules::LargestSums m_largestSums;
     // Inline, as the dominant gaps below: its cells stop at m_histogramCap.
     QVarLengthArray<int, 32> m_ecartHistogram;
     // Inline: found again after most wins, when a list of its own would be one

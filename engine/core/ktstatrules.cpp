@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace KT::KTStatRules {
 
@@ -60,63 +61,48 @@ Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count
 
 namespace {
 
-// A width's largest window sum, and the last cell of the first window that has it.
-struct WidthBest {
-    int sum = 0;
-    qsizetype at = -1;
-};
-
-// Every width's largest sum in one pass over the cells: the windows that end at
-// a cell, from the narrowest, grow by one cell each.
-void largestSums(std::span<const int> histogram, std::span<WidthBest> widths)
+// Every width's largest sum and the last cell of its first window, in one pass
+// over the cells: the windows that end at a cell, from the narrowest, grow by
+// one cell each.
+void largestSums(std::span<const int> histogram, int widths, int *sum, int *at)
 {
-    const qsizetype length = qsizetype(histogram.size());
-    const int count = int(widths.size());
-    for (qsizetype l = 0; l < length; ++l) {
-        int sum = 0;
-        const int reach = int(std::min<qsizetype>(count, l + 1)); // no wider window ends this early
+    std::fill_n(sum, widths, 0);
+    std::fill_n(at, widths, -1);
+    const int length = int(histogram.size());
+    for (int l = 0; l < length; ++l) {
+        int window = 0;
+        const int reach = std::min(widths, l + 1); // no wider window ends this early
         for (int w = 0; w < reach; ++w) {
-            sum += histogram[size_t(l - w)];
-            if (sum > widths[size_t(w)].sum)
-                widths[size_t(w)] = {sum, l};
+            window += histogram[size_t(l - w)];
+            if (window > sum[w]) {
+                sum[w] = window;
+                at[w] = l;
+            }
         }
     }
 }
 
-// The same for the usual four widths, held in registers: the last cells roll
-// along, and a new largest sum is rare once a few cells are in. The cells
-// before the first count far below zero, so that no window reaching before the
-// histogram is ever the largest.
-void largestSumsOfFour(std::span<const int> histogram, std::span<WidthBest, 4> widths)
+// The windows of one width over a raised cell, slid from the first to the last.
+template<int width>
+void raiseWidth(LargestSums &sums, const int *cells, qsizetype length, qsizetype cell)
 {
-    constexpr int beforeFirstCell = -(1 << 29);
-    int best1 = 0, best2 = 0, best3 = 0, best4 = 0;
-    qsizetype at1 = -1, at2 = -1, at3 = -1, at4 = -1;
-    int back1 = beforeFirstCell, back2 = beforeFirstCell, back3 = beforeFirstCell;
-    const qsizetype length = qsizetype(histogram.size());
-    for (qsizetype l = 0; l < length; ++l) {
-        const auto keep = [l](int sum, int &best, qsizetype &at) {
-            if (sum > best) {
-                best = sum;
-                at = l;
-            }
-        };
-        const int sum1 = histogram[size_t(l)];
-        const int sum2 = sum1 + back1;
-        const int sum3 = sum2 + back2;
-        const int sum4 = sum3 + back3;
-        keep(sum1, best1, at1);
-        keep(sum2, best2, at2);
-        keep(sum3, best3, at3);
-        keep(sum4, best4, at4);
-        back3 = back2;
-        back2 = back1;
-        back1 = sum1;
+    constexpr size_t w = width - 1;
+    qsizetype end = std::max<qsizetype>(cell, width - 1);
+    const qsizetype lastEnd = std::min<qsizetype>(cell + width - 1, length - 1);
+    if (end > lastEnd)
+        return;
+    int sum = 0;
+    for (int k = 0; k < width; ++k)
+        sum += cells[end - width + 1 + k];
+    for (;;) {
+        if (sum > sums.sum[w] || (sum == sums.sum[w] && end < sums.at[w])) {
+            sums.sum[w] = sum;
+            sums.at[w] = int(end);
+        }
+        if (++end > lastEnd)
+            break;
+        sum += cells[end] - cells[end - width];
     }
-    widths[0] = {best1, at1};
-    widths[1] = {best2, at2};
-    widths[2] = {best3, at3};
-    widths[3] = {best4, at4};
 }
 
 // The last cell of the last window of `width` that ends at or before `from` and
@@ -136,7 +122,56 @@ qsizetype lastHoldingEnough(std::span<const int> histogram, int width, int need,
 
 } // namespace
 
-Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule)
+// The usual four widths in one pass, held in registers: the last cells roll
+// along, and a new largest sum is rare once a few cells are in. The cells
+// before the first count far below zero, so that no window reaching before the
+// histogram is ever the largest.
+LargestSums largestSumsOfFour(std::span<const int> histogram)
+{
+    constexpr int beforeFirstCell = -(1 << 29);
+    int best1 = 0, best2 = 0, best3 = 0, best4 = 0;
+    int at1 = -1, at2 = -1, at3 = -1, at4 = -1;
+    int back1 = beforeFirstCell, back2 = beforeFirstCell, back3 = beforeFirstCell;
+    qint64 total = 0;
+    const int length = int(histogram.size());
+    for (int l = 0; l < length; ++l) {
+        const auto keep = [l](int sum, int &best, int &at) {
+            if (sum > best) {
+                best = sum;
+                at = l;
+            }
+        };
+        const int sum1 = histogram[size_t(l)];
+        total += sum1;
+        const int sum2 = sum1 + back1;
+        const int sum3 = sum2 + back2;
+        const int sum4 = sum3 + back3;
+        keep(sum1, best1, at1);
+        keep(sum2, best2, at2);
+        keep(sum3, best3, at3);
+        keep(sum4, best4, at4);
+        back3 = back2;
+        back2 = back1;
+        back1 = sum1;
+    }
+    return {{best1, best2, best3, best4}, {at1, at2, at3, at4}, qsizetype(length), total};
+}
+
+// Only the windows over the raised cell grew. If one now beats the width's
+// largest sum, the first of those that has the new largest is the first window
+// with it; if one only equals it, the first window is the earlier of the two
+// (the old first window cannot lie over the cell: it would have grown past).
+void raiseCell(LargestSums &sums, std::span<const int> histogram, qsizetype cell)
+{
+    const qsizetype length = qsizetype(histogram.size());
+    ++sums.total;
+    raiseWidth<1>(sums, histogram.data(), length, cell);
+    raiseWidth<2>(sums, histogram.data(), length, cell);
+    raiseWidth<3>(sums, histogram.data(), length, cell);
+    raiseWidth<4>(sums, histogram.data(), length, cell);
+}
+
+Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule, const LargestSums *sums)
 {
     Block block;
     const int need = recorded * rule.blockPercent / 100 + 1;
@@ -151,38 +186,48 @@ Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &r
     // enough if any does, else the first window of its largest sum if that beats
     // the narrower widths: the largest sums and their first windows are found in
     // one pass, and only the last width looks for its last window holding enough.
-    std::array<WidthBest, 4> four;
-    QVarLengthArray<WidthBest, 8> more;
-    std::span<const WidthBest> widths;
+    LargestSums four;
+    QVarLengthArray<int, 8> moreSums, moreAt;
+    const int *sum = nullptr;
+    const int *at = nullptr;
+    qint64 total = -1; // worked out when needed
     if (maxWidth == 4) {
-        largestSumsOfFour(histogram, four);
-        widths = four;
+        if (!sums) {
+            four = largestSumsOfFour(histogram);
+            sums = &four;
+        }
+        Q_ASSERT(sums->cells == length);
+        sum = sums->sum.data();
+        at = sums->at.data();
+        total = sums->total;
     } else {
-        more.resize(maxWidth);
-        largestSums(histogram, more);
-        widths = more;
+        moreSums.resize(maxWidth);
+        moreAt.resize(maxWidth);
+        largestSums(histogram, maxWidth, moreSums.data(), moreAt.data());
+        sum = moreSums.constData();
+        at = moreAt.constData();
     }
     int best = 0;
     for (int width = 1; width <= maxWidth && width <= length; ++width) {
-        const WidthBest &largest = widths[size_t(width - 1)];
-        if (largest.sum >= need) {
+        const int largest = sum[width - 1];
+        const qsizetype largestAt = at[width - 1];
+        if (largest >= need) {
             // Two windows apart cannot both hold more than half the counts: then
             // the last one holding enough overlaps the first largest one.
-            qsizetype total = 0;
-            for (const int cell : histogram)
-                total += cell;
-            const qsizetype from = 2 * qsizetype(need) > total ? std::min(length - 1, largest.at + width - 1)
+            if (total < 0)
+                total = std::accumulate(histogram.begin(), histogram.end(), qint64(0));
+            const qsizetype from = 2 * qsizetype(need) > total ? std::min(length - 1, largestAt + width - 1)
                                                                 : length - 1;
-            const qsizetype last = lastHoldingEnough(histogram, width, need, std::max(from, largest.at));
+            const qsizetype last = lastHoldingEnough(histogram, width, need, std::max(from, largestAt));
             block.min = int(last - width + 1);
             block.max = int(last);
-            best = largest.sum;
+            best = largest;
             break;
         }
-        if (largest.sum > best) {
-            block.min = int(largest.at - width + 1);
-            block.max = int(largest.at);
-            best = largest.sum;
+        if (largest > best) {
+            block.min = int(largestAt - width + 1);
+            block.max = int(largestAt);
+            best = largest;
         }
     }
 
@@ -198,21 +243,31 @@ Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &r
     // Dominant gaps: the nbBlockDom most frequent lengths of the block, most
     // frequent first, the smaller first on ties. The lengths come in increasing
     // order, so a length goes after every one at least as frequent.
-    const auto countOf = [&](int g) { return histogram[size_t(g)]; };
-    int largestDominant = -1;
-    for (int g = block.min; g <= block.max && rule.nbBlockDom > 0; ++g) {
-        const int count = countOf(g);
-        qsizetype pos = block.dominant.size();
-        if (pos == rule.nbBlockDom) {
-            if (count <= countOf(block.dominant.back()))
+    // Kept in a plain array, with each one's count, while they are chosen.
+    const int kept = std::max(0, std::min(rule.nbBlockDom, block.max - block.min + 1));
+    block.dominant.resize(kept);
+    int *dominant = block.dominant.data();
+    QVarLengthArray<int, 16> countsOf(kept);
+    int *counts = countsOf.data();
+    int chosen = 0;
+    for (int g = block.min; g <= block.max && kept > 0; ++g) {
+        const int count = histogram[size_t(g)];
+        if (chosen == kept) {
+            if (count <= counts[chosen - 1])
                 continue;
-            block.dominant.removeLast();
-            --pos;
+            --chosen;
         }
-        while (pos > 0 && countOf(block.dominant[pos - 1]) < count)
-            --pos;
-        block.dominant.insert(pos, g);
+        int pos = chosen;
+        for (; pos > 0 && counts[pos - 1] < count; --pos) {
+            dominant[pos] = dominant[pos - 1];
+            counts[pos] = counts[pos - 1];
+        }
+        dominant[pos] = g;
+        counts[pos] = count;
+        ++chosen;
     }
+    block.dominant.resize(chosen);
+    int largestDominant = -1;
     for (const int g : block.dominant)
         largestDominant = std::max(largestDominant, g);
     if (rule.blockMaxFromDominant && largestDominant >= 0)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QVarLengthArray>
 
+#include <array>
 #include <span>
 
 namespace KT::KTStatRules {
@@ -47,13 +48,31 @@ struct BlockRule {
     bool blockMaxFromDominant = false;
 };
 
+/// The largest window sum of each of the usual widths 1 to 4 over a histogram of
+/// `cells` cells, with the last cell of the first window that has it (-1 while
+/// no window of that width has a count). A state keeps them from one win to the
+/// next: a win raises one cell, which changes only the windows over it.
+struct LargestSums {
+    std::array<int, 4> sum{};
+    std::array<int, 4> at{-1, -1, -1, -1};
+    qsizetype cells = -1; // -1: not worked out
+    qint64 total = 0;     // of all the cells
+};
+LargestSums largestSumsOfFour(std::span<const int> histogram);
+/// Brings sums up to date after histogram[cell] rose (the histogram as long as
+/// when they were worked out).
+void raiseCell(LargestSums &sums, std::span<const int> histogram, qsizetype cell);
+
 /// The narrowest band of gap lengths (width 1 to max(4, nbBlockDom)) that holds
 /// recorded × blockPercent / 100 + 1 of the recorded gaps, the last such band
 /// of that width; failing that the best band found, widened to the largest
 /// width. A block chosen by the player replaces it. Then the nbBlockDom most
 /// frequent lengths inside it (smallest first on ties) are the dominant gaps, and
 /// with blockMaxFromDominant the block ends at the largest of them.
-Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule);
+/// `sums`, when given, are the histogram's largest sums (used when the widths
+/// are the usual four).
+Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule,
+                const LargestSums *sums = nullptr);
 
 /// The trend class of a tendance value around the state's score offset: up
 /// above offset + band, inter above the offset, mid above offset − band, down

@@ -467,20 +467,42 @@ void TestStateDiff::blockSearch()
             rule.customBlockMin = random.bounded(-2, 30);
             rule.customBlockMax = random.bounded(-2, 45);
         }
-        const std::span<const int> cells(histogram.constData(), size_t(histogram.size()));
-        const KTStatRules::Block found = KTStatRules::findBlock(cells, recorded, rule);
-        const KTStatRules::Block expected = literalBlock(cells, recorded, rule);
-        if (found.min != expected.min || found.max != expected.max || found.dominant != expected.dominant) {
+        const auto describe = [&] {
             QStringList counts;
             for (int cell : histogram)
                 counts.append(QString::number(cell));
-            QFAIL(qPrintable(QStringLiteral("round %1, histogram %2: block %3 ... %4, expected %5 ... %6")
-                                 .arg(round)
-                                 .arg(counts.join(u' '))
-                                 .arg(found.min)
-                                 .arg(found.max)
-                                 .arg(expected.min)
-                                 .arg(expected.max)));
+            return QStringLiteral("round %1, histogram %2").arg(round).arg(counts.join(u' '));
+        };
+        const auto check = [&](const KTStatRules::LargestSums *kept) {
+            const std::span<const int> cells(histogram.constData(), size_t(histogram.size()));
+            const KTStatRules::Block found = KTStatRules::findBlock(cells, recorded, rule, kept);
+            const KTStatRules::Block expected = literalBlock(cells, recorded, rule);
+            if (found.min == expected.min && found.max == expected.max && found.dominant == expected.dominant)
+                return true;
+            qWarning("%s%s: block %d ... %d, expected %d ... %d", qPrintable(describe()),
+                     kept ? " (kept sums)" : "", found.min, found.max, expected.min, expected.max);
+            return false;
+        };
+        QVERIFY(check(nullptr));
+
+        // A state keeps the largest sums from one win to the next: raised cell by
+        // cell they must equal the sums worked out afresh, and find the same block.
+        if (nbBlockDom > 4 || histogram.isEmpty())
+            continue;
+        KTStatRules::LargestSums kept =
+            KTStatRules::largestSumsOfFour({histogram.constData(), size_t(histogram.size())});
+        for (int raise = 0; raise < 4; ++raise) {
+            const int cell = random.bounded(int(histogram.size()));
+            ++histogram[cell];
+            ++recorded;
+            const std::span<const int> cells(histogram.constData(), size_t(histogram.size()));
+            KTStatRules::raiseCell(kept, cells, cell);
+            const KTStatRules::LargestSums fresh = KTStatRules::largestSumsOfFour(cells);
+            if (kept.sum != fresh.sum || kept.at != fresh.at || kept.total != fresh.total)
+                QFAIL(qPrintable(QStringLiteral("%1, cell %2 raised: kept sums differ from the fresh ones")
+                                     .arg(describe())
+                                     .arg(cell)));
+            QVERIFY(check(&kept));
         }
     }
 }
