@@ -1234,8 +1234,12 @@ void KTMethodState::prefetch(int stage) const
         break;
     }
     default:
-        prefetchLines(m_method->numbers().constData(), 64);
-        prefetchLines(m_method->items().constData(), 64);
+        // The table's lists: the method's own step reads them; of a plain list
+        // (most of the catalogue) a spin reads at most the items, for the zero.
+        if (m_algorithm)
+            prefetchLines(m_method->numbers().constData(), 64);
+        if (m_algorithm || (m_addZero && !m_isPlein))
+            prefetchLines(m_method->items().constData(), 64);
         m_history.prefetch(2, windowLeaverToRead());
         break;
     }
