@@ -269,7 +269,7 @@ KTMethodState::~KTMethodState() = default;
 // ---------------------------------------------------------------------------
 // Running values
 
-void KTMethodState::countGapInHistogram(int gap)
+inline void KTMethodState::countGapInHistogram(int gap)
 {
     const qsizetype cell = std::min(gap, m_histogramCap);
     while (m_ecartHistogram.size() <= cell) // new cells start at zero
@@ -283,7 +283,7 @@ void KTMethodState::countGapInHistogram(int gap)
         m_largestSums.cells = -1;
 }
 
-void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
+inline void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
 {
     if (index % checkpointStride == 0)
         m_playedCheckpoints.push_back(m_numbersPlayedTotal);
@@ -372,7 +372,7 @@ void KTMethodState::CurveRingUndo::restore(CurveRing &ring) const
     ring.sxy = sxy;
 }
 
-void KTMethodState::CurveRing::push(int point)
+inline void KTMethodState::CurveRing::push(int point)
 {
     if (window > 0) {
         if (length >= window) { // the oldest point of the window leaves it
@@ -386,7 +386,7 @@ void KTMethodState::CurveRing::push(int point)
     at(length++) = point;
 }
 
-void KTMethodState::CurveRing::raiseFrom(qsizetype from, int delta)
+inline void KTMethodState::CurveRing::raiseFrom(qsizetype from, int delta)
 {
     for (qsizetype i = from; i < length; ++i)
         at(i) += delta;
@@ -398,7 +398,7 @@ void KTMethodState::CurveRing::raiseFrom(qsizetype from, int delta)
     }
 }
 
-void KTMethodState::CurveRing::raiseLast(int delta)
+inline void KTMethodState::CurveRing::raiseLast(int delta)
 {
     // raiseFrom(length - 1, delta), without the loop: the newest point's x is length.
     at(length - 1) += delta;
@@ -455,7 +455,7 @@ void KTMethodState::recountFromHistory()
     m_curveRing.valid = false;
 }
 
-void KTMethodState::updateWindowCounts()
+inline void KTMethodState::updateWindowCounts()
 {
     const qsizetype end = m_history.size();
     const qsizetype start = end - shortTermWindow();
