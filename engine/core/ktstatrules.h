@@ -59,7 +59,7 @@ struct LargestSums {
     qint64 total = 0;     // of all the cells
 };
 LargestSums largestSumsOfFour(std::span<const int> histogram);
-/// Brings sums up to date after histogram[cell] rose (the histogram as long as
+/// Brings sums up to date after histogram[cell] rose by one (the histogram as long as
 /// when they were worked out).
 void raiseCell(LargestSums &sums, std::span<const int> histogram, qsizetype cell);
 
