@@ -276,7 +276,7 @@ inline void KTMethodState::countGapInHistogram(int gap)
         m_ecartHistogram.append(0);
     ++m_ecartHistogram[cell];
     // The largest sums follow a raised cell; new cells change which windows
-    // exist, and the block search works them out again.
+    // exist, and the next block search works them out again.
     if (m_largestSums.cells == m_ecartHistogram.size())
         KTStatRules::raiseCell(m_largestSums, {m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, cell);
     else
@@ -1168,15 +1168,11 @@ void KTMethodState::updateBlocks()
 void KTMethodState::findBlock()
 {
     m_blockInputs = {m_wins, m_method->blockPercent(), m_config->blockMaxFromDominant};
-    const std::span<const int> histogram(m_ecartHistogram.constData(), size_t(m_ecartHistogram.size()));
-    const bool usualWidths = m_nbBlockDom <= 4;
-    if (usualWidths && m_largestSums.cells != m_ecartHistogram.size())
-        m_largestSums = KTStatRules::largestSumsOfFour(histogram);
     const KTStatRules::Block block =
-        KTStatRules::findBlock(histogram, m_wins,
+        KTStatRules::findBlock({m_ecartHistogram.constData(), size_t(m_ecartHistogram.size())}, m_wins,
                                {m_method->blockPercent(), m_nbBlockDom, m_useCustomBlock, m_customBlockMin,
                                 m_customBlockMax, m_config->blockMaxFromDominant},
-                               usualWidths ? &m_largestSums : nullptr);
+                               &m_largestSums);
     m_blockMin = block.min;
     m_blockMax = block.max;
     m_confirmedDominant = -1;

@@ -171,7 +171,7 @@ void raiseCell(LargestSums &sums, std::span<const int> histogram, qsizetype cell
     raiseWidth<4>(sums, histogram.data(), length, cell);
 }
 
-Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule, const LargestSums *sums)
+Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule, LargestSums *kept)
 {
     Block block;
     const int need = recorded * rule.blockPercent / 100 + 1;
@@ -186,20 +186,18 @@ Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &r
     // enough if any does, else the first window of its largest sum if that beats
     // the narrower widths: the largest sums and their first windows are found in
     // one pass, and only the last width looks for its last window holding enough.
-    LargestSums four;
+    LargestSums four; // when none are kept
     QVarLengthArray<int, 8> moreSums, moreAt;
     const int *sum = nullptr;
     const int *at = nullptr;
     qint64 total = -1; // worked out when needed
     if (maxWidth == 4) {
-        if (!sums) {
-            four = largestSumsOfFour(histogram);
-            sums = &four;
-        }
-        Q_ASSERT(sums->cells == length);
-        sum = sums->sum.data();
-        at = sums->at.data();
-        total = sums->total;
+        LargestSums &sums = kept ? *kept : four;
+        if (sums.cells != length)
+            sums = largestSumsOfFour(histogram);
+        sum = sums.sum.data();
+        at = sums.at.data();
+        total = sums.total;
     } else {
         moreSums.resize(maxWidth);
         moreAt.resize(maxWidth);
@@ -244,15 +242,15 @@ Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &r
     // frequent first, the smaller first on ties. The lengths come in increasing
     // order, so a length goes after every one at least as frequent.
     // Kept in a plain array, with each one's count, while they are chosen.
-    const int kept = std::max(0, std::min(rule.nbBlockDom, block.max - block.min + 1));
-    block.dominant.resize(kept);
+    const int wanted = std::max(0, std::min(rule.nbBlockDom, block.max - block.min + 1));
+    block.dominant.resize(wanted);
     int *dominant = block.dominant.data();
-    QVarLengthArray<int, 16> countsOf(kept);
+    QVarLengthArray<int, 16> countsOf(wanted);
     int *counts = countsOf.data();
     int chosen = 0;
-    for (int g = block.min; g <= block.max && kept > 0; ++g) {
+    for (int g = block.min; g <= block.max && wanted > 0; ++g) {
         const int count = histogram[size_t(g)];
-        if (chosen == kept) {
+        if (chosen == wanted) {
             if (count <= counts[chosen - 1])
                 continue;
             --chosen;

@@ -69,10 +69,11 @@ void raiseCell(LargestSums &sums, std::span<const int> histogram, qsizetype cell
 /// width. A block chosen by the player replaces it. Then the nbBlockDom most
 /// frequent lengths inside it (smallest first on ties) are the dominant gaps, and
 /// with blockMaxFromDominant the block ends at the largest of them.
-/// `sums`, when given, are the histogram's largest sums (used when the widths
-/// are the usual four).
+/// `kept`, when given, holds the histogram's largest sums from an earlier search,
+/// raised since; with the usual four widths they are read from it, and worked
+/// out into it first when they are not there.
 Block findBlock(std::span<const int> histogram, int recorded, const BlockRule &rule,
-                const LargestSums *sums = nullptr);
+                LargestSums *kept = nullptr);
 
 /// The trend class of a tendance value around the state's score offset: up
 /// above offset + band, inter above the offset, mid above offset − band, down

@@ -473,7 +473,7 @@ void TestStateDiff::blockSearch()
                 counts.append(QString::number(cell));
             return QStringLiteral("round %1, histogram %2").arg(round).arg(counts.join(u' '));
         };
-        const auto check = [&](const KTStatRules::LargestSums *kept) {
+        const auto check = [&](KTStatRules::LargestSums *kept) {
             const std::span<const int> cells(histogram.constData(), size_t(histogram.size()));
             const KTStatRules::Block found = KTStatRules::findBlock(cells, recorded, rule, kept);
             const KTStatRules::Block expected = literalBlock(cells, recorded, rule);
