@@ -20,12 +20,12 @@ std::atomic<int> jobCounter{0};
 
 // Before state i is evaluated, the states after it are asked into cache, one
 // stage further the nearer they are (see KTMethodState::prefetch).
-void prefetchAhead(const QList<KTMethodState *> &states, qsizetype i, qsizetype end)
+void prefetchAhead(const QList<KTMethodState *> &states, qsizetype i, qsizetype end, int result)
 {
     for (int stage = 0; stage < 3; ++stage) {
         const qsizetype ahead = i + 3 - stage;
         if (ahead < end)
-            states[ahead]->prefetch(stage);
+            states[ahead]->prefetch(stage, result);
     }
 }
 
@@ -134,11 +134,11 @@ bool KTEngine::taskWaiting() const
 // The step is called directly, not through a std::function: it runs for every
 // state of every spin.
 template<typename Function>
-void KTEngine::forEachState(const QList<KTMethodState *> &states, Function &&function)
+void KTEngine::forEachState(const QList<KTMethodState *> &states, Function &&function, int result)
 {
     const auto share = [&](qsizetype begin, qsizetype end) {
         for (qsizetype i = begin; i < end; ++i) {
-            prefetchAhead(states, i, end);
+            prefetchAhead(states, i, end, result);
             function(states[i]);
         }
     };
@@ -159,9 +159,9 @@ QFuture<void> KTEngine::applyMethods(std::function<bool(KTMethodState *)> functi
 }
 
 template<typename Function>
-void KTEngine::applyToAll(Function &&function)
+void KTEngine::applyToAll(Function &&function, int result)
 {
-    forEachState(methodStates(), function);
+    forEachState(methodStates(), function, result);
 }
 
 void KTEngine::clearStateCaches()
@@ -250,12 +250,14 @@ bool KTEngine::isValidResult(int value) const
 // Runs one step of every state: the others in parallel, then the automatic
 // methods in registration order, since they read the others' fresh statistics.
 template<typename Step>
-void KTEngine::evaluate(Step &&step, const QList<KTMethodState *> &states)
+void KTEngine::evaluate(Step &&step, const QList<KTMethodState *> &states, int result)
 {
-    applyToAll([&](KTMethodState *state) {
-        if (!isAutomatic(state))
-            step(state);
-    });
+    applyToAll(
+        [&](KTMethodState *state) {
+            if (!isAutomatic(state))
+                step(state);
+        },
+        result);
     for (KTMethodState *state : d->automaticStates(states))
         step(state);
 }
@@ -296,7 +298,7 @@ void KTEngine::playValueInternal(int value, bool notify)
             // worked out here while the state is fresh in this worker's cache.
             state->addResult(value, -1, game, isAutomatic(state) ? nullptr : &MethodeAuto::prepareRankingScoresLocked);
         },
-        game.states);
+        game.states, value);
 
     {
         QMutexLocker locker(&d->mutex);
@@ -341,7 +343,7 @@ void KTEngine::replayFrom(const QList<int> &kept)
                 state->addResult(value, index, game,
                                  isAutomatic(state) ? nullptr : &MethodeAuto::prepareRankingScoresLocked);
             },
-            states);
+            states, value);
     }
     refresh(PlayedValues | ItemsToPlay | MethodStates);
 }

@@ -213,13 +213,14 @@ private:
     void replayFrom(const QList<int> &kept);
     void truncateInternal(int count);
     void restartInternal(bool resetMoney, bool clearResults);
-    /// Calls function on each state once, in parallel when the pool is on.
+    /// Calls function on each state once, in parallel when the pool is on;
+    /// result is the one the pass adds, if any (see KTMethodState::prefetch).
     template<typename Function>
-    void forEachState(const QList<KTMethodState *> &states, Function &&function);
+    void forEachState(const QList<KTMethodState *> &states, Function &&function, int result = -1);
     template<typename Function>
-    void applyToAll(Function &&function);
+    void applyToAll(Function &&function, int result = -1);
     template<typename Step>
-    void evaluate(Step &&step, const QList<KTMethodState *> &states);
+    void evaluate(Step &&step, const QList<KTMethodState *> &states, int result = -1);
     void clearStateCaches();
     /// Runs edit on a state; when it reports a change, the state's cached values
     /// are dropped and methodStateChanged emitted.

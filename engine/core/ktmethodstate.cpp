@@ -1198,7 +1198,7 @@ void KTMethodState::callMethod(const KTGameSnapshot &game, int visibleCount, aut
     }
 }
 
-void KTMethodState::prefetch(int stage) const
+void KTMethodState::prefetch(int stage, int result) const
 {
     const auto bytesBetween = [](const void *from, const void *to) {
         return size_t(static_cast<const char *>(to) - static_cast<const char *>(from));
@@ -1210,26 +1210,34 @@ void KTMethodState::prefetch(int stage) const
         prefetchLines<true>(this, bytesBetween(this, m_curveRing.points.data()));
         prefetchLines<true>(&m_cache, 1);
         prefetchLines<true>(&m_ranking, 1);
+        prefetchLines<true>(&m_recentWins, 1); // read by stage 2
         break;
     case 1: {
         // Of the ring's points, those around the newest and the one leaving the
-        // tendance's window; then what a win reads and writes.
+        // tendance's window.
         const CurveRing &ring = m_curveRing;
         prefetchLines<true>(&ring.points[size_t((ring.length - 1) & (CurveRing::capacity - 1))], 1);
         prefetchLines<true>(&ring.points[size_t((ring.length + 1) & (CurveRing::capacity - 1))], 1);
         prefetchLines<true>(&ring.points[size_t((ring.length - ring.window) & (CurveRing::capacity - 1))], 1);
-        prefetchLines<true>(&m_recentWins, bytesBetween(&m_recentWins, &m_dominantEcarts) + 64);
         // The method's win test, table and lock (its first members), which every
         // pass takes.
         prefetchLines<true>(m_method.get(), 1);
         prefetchLines<true>(reinterpret_cast<const char *>(m_method.get()) + m_method->hotBytes() - 1, 1);
         prefetchLines<true>(m_spinRecorded.nextWord(), 1);
-        prefetchLines(m_recentWins.data() + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
-                      4 * sizeof(RecentWin));
         m_history.prefetch(1, windowLeaverToRead());
         break;
     }
     default:
+        // What a win reads and writes: the newest wins, the gaps' histogram and
+        // the dominant gaps. Most states lose most spins, and a pass that asked
+        // every state for these lines would spend its memory traffic on lines
+        // that go unread.
+        if (result < 0 || m_method->isWinningNumber(result, m_addZero)) {
+            prefetchLines<true>(&m_recentWins, bytesBetween(&m_recentWins, &m_dominantEcarts) + 64);
+            prefetchLines(m_recentWins.data()
+                              + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
+                          4 * sizeof(RecentWin));
+        }
         // The table's lists: the method's own step reads them; of a plain list
         // (most of the catalogue) a spin reads at most the items, for the zero.
         if (m_algorithm)

@@ -421,7 +421,9 @@ public:
     /// calls stage 0 (the state itself) a few states ahead, then stage 1 (the
     /// blocks it points to) and stage 2 (the blocks those point to), each one
     /// state closer, so that every stage reads only pointers already at hand.
-    void prefetch(int stage) const;
+    /// The result about to be added, when given (else -1), spares the states it
+    /// does not win what only a win reads.
+    void prefetch(int stage, int result = -1) const;
     /// The same for what an automatic method reads of a candidate.
     void prefetchRanking() const;
     /// Records one result. replayIndex is -1 in live play, else the index of the
