@@ -410,7 +410,7 @@ inline void KTMethodState::CurveRing::raiseLast(int delta)
 
 void KTMethodState::CurveRing::sumWindow(qsizetype size)
 {
-    window = size > 0 && size <= capacity ? size : 0;
+    window = size > 0 && size <= capacity ? int(size) : 0;
     sy = sxy = 0;
     if (window == 0)
         return;
@@ -1223,7 +1223,6 @@ void KTMethodState::prefetch(int stage, int result) const
         // pass takes.
         prefetchLines<true>(m_method.get(), 1);
         prefetchLines<true>(reinterpret_cast<const char *>(m_method.get()) + m_method->hotBytes() - 1, 1);
-        prefetchLines<true>(m_spinRecorded.nextWord(), 1);
         m_history.prefetch(1, windowLeaverToRead());
         break;
     }

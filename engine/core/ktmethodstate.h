@@ -546,10 +546,10 @@ private:
         // points of the extended curve, of which the last two are not in the ring).
         static constexpr qsizetype capacity = 64;
         qsizetype length = 0; // points of the whole curve; the ring holds the newest
-        bool valid = false;
         // The tendance's regression sums over the newest min(window, length)
         // points, y and (index + 1) * y, kept as the points move (window 0: none).
-        qsizetype window = 0;
+        int window = 0;
+        bool valid = false;
         qint64 sy = 0;
         qint64 sxy = 0;
         std::array<int, capacity> points{};
@@ -689,35 +689,43 @@ private:
     };
     // One bit per result seen since the last rebuild: whether it produced a
     // history entry. A withdrawal only removes an entry that belongs to the
-    // withdrawn result, even when an older entry holds the same value. Words of
-    // bits of its own rather than std::vector<bool>, so that the word a spin
-    // writes can be asked for ahead like the rest of the state.
+    // withdrawn result, even when an older entry holds the same value. The word
+    // a spin writes is kept in the state itself, and only full words go to the
+    // heap: a pass over thousands of states reads each state's own lines ahead,
+    // and a word in a block of its own would be one more page to look up.
     struct BitList {
-        std::vector<quint64> words; // ceil(size / 64) of them
+        std::vector<quint64> words; // the full words, size / 64 of them
+        quint64 last = 0;           // the bits after them, size % 64 of them
         qsizetype size = 0;
         bool empty() const { return size == 0; }
-        bool back() const { return (words[size_t((size - 1) >> 6)] >> ((size - 1) & 63)) & 1; }
+        bool back() const
+        {
+            const qsizetype bit = (size - 1) & 63;
+            return (((size & 63) != 0 ? last : words.back()) >> bit) & 1;
+        }
         void push_back(bool bit)
         {
-            if ((size & 63) == 0)
-                words.push_back(0);
-            words.back() |= quint64(bit) << (size & 63);
-            ++size;
+            last |= quint64(bit) << (size & 63);
+            if ((++size & 63) == 0) {
+                words.push_back(last);
+                last = 0;
+            }
         }
         void pop_back()
         {
-            --size;
-            words[size_t(size >> 6)] &= ~(quint64(1) << (size & 63));
-            if ((size & 63) == 0)
+            if ((size & 63) == 0) {
+                last = words.back();
                 words.pop_back();
+            }
+            --size;
+            last &= ~(quint64(1) << (size & 63));
         }
         void clear()
         {
             words.clear();
+            last = 0;
             size = 0;
         }
-        /// Where the next bit goes (asked for ahead by prefetch).
-        const quint64 *nextWord() const { return words.data() + (size >> 6); }
     };
     // What the automatic methods read of a candidate without its lock, on one
     // cache line (the mask is atomic: a setting may change it meanwhile).
