@@ -12,8 +12,8 @@ class KTMethodState;
 struct KTGameSnapshot;
 
 /// What the engine does with a method beyond playing it: the favourites and the
-/// automatic top method are recomputed before every bet (Part of the play
-/// cycle); the factory gives the role, so nothing is found by name.
+/// automatic top method are recomputed before every bet (see the play cycle in
+/// KTEngine); the factory gives the role, so nothing is found by name.
 enum class KTMethodRole {
     ordinary,
     favourites,

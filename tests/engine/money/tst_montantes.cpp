@@ -324,7 +324,7 @@ void TestMontantes::persoNewGame()
     perso.deficit = 40; // as a game ended without recovery would leave it
     QVERIFY(perso.miseDepartAdded);
 
-    // The player's reset keeps what the Part keeps; a new game forgets everything.
+    // The player's reset keeps the deficit still to recover; a new game forgets everything.
     perso.reset();
     QCOMPARE(perso.deficit, 40);
     perso.startNewGame();
