@@ -1210,7 +1210,7 @@ void KTMethodState::prefetch(int stage, int result) const
         prefetchLines<true>(this, bytesBetween(this, m_curveRing.points.data()));
         prefetchLines<true>(&m_cache, 1);
         prefetchLines<true>(&m_ranking, 1);
-        prefetchLines<true>(&m_recentWins, 1); // read by stage 2
+        prefetchLines<true>(&m_recentWins, 1); // stage 2 reads it when the result wins
         break;
     case 1: {
         // Of the ring's points, those around the newest and the one leaving the

@@ -691,8 +691,8 @@ private:
     // history entry. A withdrawal only removes an entry that belongs to the
     // withdrawn result, even when an older entry holds the same value. The word
     // a spin writes is kept in the state itself, and only full words go to the
-    // heap: a pass over thousands of states reads each state's own lines ahead,
-    // and a word in a block of its own would be one more page to look up.
+    // heap: a pass over thousands of states asks for each state's own lines
+    // ahead, and a word in a block of its own would be one more line to ask for.
     struct BitList {
         std::vector<quint64> words; // the full words, size / 64 of them
         quint64 last = 0;           // the bits after them, size % 64 of them
