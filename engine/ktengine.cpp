@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <optional>
+#include <type_traits>
 
 namespace KT {
 
@@ -139,7 +140,10 @@ void KTEngine::forEachState(const QList<KTMethodState *> &states, Function &&fun
     const auto share = [&](qsizetype begin, qsizetype end) {
         for (qsizetype i = begin; i < end; ++i) {
             prefetchAhead(states, i, end, result);
-            function(states[i]);
+            if constexpr (std::is_invocable_v<Function &, KTMethodState *, qsizetype>)
+                function(states[i], i);
+            else
+                function(states[i]);
         }
     };
     if (m_concurrent && d->methodPool)
@@ -249,13 +253,23 @@ bool KTEngine::isValidResult(int value) const
 
 // Runs one step of every state: the others in parallel, then the automatic
 // methods in registration order, since they read the others' fresh statistics.
+// What a step leaves for the readers after the pass (the scores it published,
+// whether the state is switched on) goes to the ranking board as well, where
+// the automatic methods and the bet read it side by side.
 template<typename Step>
 void KTEngine::evaluate(Step &&step, const QList<KTMethodState *> &states, int result)
 {
-    applyToAll(
-        [&](KTMethodState *state) {
-            if (!isAutomatic(state))
+    KTRankingBoard &board = d->rankingBoard;
+    board.beginPass(states);
+    forEachState(
+        states,
+        [&](KTMethodState *state, qsizetype row) {
+            if (!isAutomatic(state)) {
                 step(state);
+                board.publish(row, *state);
+            } else {
+                board.publishLater(row);
+            }
         },
         result);
     for (KTMethodState *state : d->automaticStates(states))
@@ -278,10 +292,11 @@ void KTEngine::playValueInternal(int value, bool notify)
             return;
         }
         const qsizetype notificationsBefore = d->notifications.size();
-        d->settleSpin(value);
+        d->settleSpin(value, &d->rankingBoard);
         m_playedValues.append(value);
         notificationsAdded = d->notifications.size() != notificationsBefore;
         game = d->snapshot(m_playedValues);
+        game.rankingBoard = &d->rankingBoard;
     }
     if (notify) {
         Q_EMIT playedValuesChanged();
@@ -302,7 +317,7 @@ void KTEngine::playValueInternal(int value, bool notify)
 
     {
         QMutexLocker locker(&d->mutex);
-        d->recomputeItemsToPlay(m_playedValues);
+        d->recomputeItemsToPlay(m_playedValues, nullptr, &d->rankingBoard);
     }
     // No cache is cleared here: a spin invalidates the cache of every state it
     // changes, and clearing the others would take each one's lock in turn.
@@ -334,7 +349,7 @@ void KTEngine::replayFrom(const QList<int> &kept)
     const KTGameSnapshot empty{{}, states};
     applyToAll([&](KTMethodState *state) { state->rebuild(false, empty); });
 
-    const KTGameSnapshot game{kept, states};
+    const KTGameSnapshot game{kept, states, &d->rankingBoard};
     for (qsizetype i = 0; i < kept.size(); ++i) {
         const int value = kept[i];
         const int index = int(i);

@@ -6,6 +6,7 @@
 #include "ktengine.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
+#include "ktrankingboard.h"
 #include "ktsettingsstore.h"
 #include "ktworkers.h"
 
@@ -41,7 +42,12 @@ inline bool activeState(const KTMethodState *state)
 
 struct KTEngine::Private {
     KTGameSnapshot snapshot(const QList<int> &results) const { return {results, states}; }
-    KTCollectedBet collect() const { return collectBet(states, favouritesState, config.playFlags()); }
+    /// The bet of the active states. The play cycle's thread hands over the
+    /// ranking board, which its passes write: no other thread reads it.
+    KTCollectedBet collect(const KTRankingBoard *board = nullptr) const
+    {
+        return collectBet(states, favouritesState, config.playFlags(), board);
+    }
     KTStakes stakes(const KTCollectedBet &bet) { return computeStakes(bet, montantes, financial, suspended); }
 
     /// The special methods' work before a bet: the automatic top method ranks its
@@ -54,15 +60,16 @@ struct KTEngine::Private {
                 special->method()->beforeCollect(*special, snapshot(results), config.playFlags());
         }
     }
-    void recomputeItemsToPlay(const QList<int> &results, const KTMethodState *force = nullptr)
+    void recomputeItemsToPlay(const QList<int> &results, const KTMethodState *force = nullptr,
+                              const KTRankingBoard *board = nullptr)
     {
         prepareSpecialStates(results, force);
-        financial.mise = stakes(collect()).mise;
+        financial.mise = stakes(collect(board)).mise;
     }
     /// Settles the bet on the table against result, before the methods take it.
-    void settleSpin(int result)
+    void settleSpin(int result, const KTRankingBoard *board = nullptr)
     {
-        const KTCollectedBet bet = collect();
+        const KTCollectedBet bet = collect(board);
         const KTStakes staked = stakes(bet);
         financial.mise = staked.mise;
         KTMoney capital = financial.capital;
@@ -111,6 +118,9 @@ struct KTEngine::Private {
     mutable QMutex mutex;
     std::unique_ptr<KTWorkerPool> methodPool;
     std::unique_ptr<KTTaskQueue> taskPool;
+    // What the newest pass left for the readers after it (see evaluate); only
+    // the thread that plays the spins reads or writes it.
+    KTRankingBoard rankingBoard;
     QList<KTMethodState *> automaticSource; // what `automatic` was found in
     std::vector<KTMethodState *> automatic;
     int registrationCounter = 0;

@@ -5,12 +5,16 @@
 namespace KT {
 
 class KTMethodState;
+class KTRankingBoard;
 
 /// What a play cycle hands to the methods: the played results and the list of all
-/// method states, both shared copies that nobody changes while the methods run.
+/// method states, both shared copies that nobody changes while the methods run,
+/// and the scores the pass over the states published for the automatic methods
+/// (none outside the engine's passes).
 struct KTGameSnapshot {
     QList<int> results;
     QList<KTMethodState *> states;
+    const KTRankingBoard *rankingBoard = nullptr;
 };
 
 /// The read-only view of the game that a method receives.
@@ -26,6 +30,8 @@ public:
     /// The result at index (0 = oldest), or -1 outside 0 ... count() - 1.
     virtual int valueAt(int index) const = 0;
     virtual const QList<KTMethodState *> &methodStates() const = 0;
+    /// The scores published for methodStates() in this pass, or null.
+    virtual const KTRankingBoard *rankingBoard() const { return nullptr; }
 };
 
 /// The context built for each call into a method. During a replay the visible
@@ -42,6 +48,7 @@ public:
     int count() const override { return m_count; }
     int valueAt(int index) const override;
     const QList<KTMethodState *> &methodStates() const override { return m_game.states; }
+    const KTRankingBoard *rankingBoard() const override { return m_game.rankingBoard; }
 
 private:
     const KTMethodState *m_state;

@@ -730,15 +730,15 @@ double KTMethodState::score() const
 // ---------------------------------------------------------------------------
 // Scores for the automatic methods
 
-bool KTMethodState::addRankingSort(int sortType)
+int KTMethodState::addRankingSort(int sortType)
 {
     QMutexLocker locker(&m_method->mutex());
-    if (m_ranking.indexOf(sortType) >= 0)
-        return true;
+    if (const int slot = m_ranking.indexOf(sortType); slot >= 0)
+        return slot;
     if (m_ranking.sortCount >= maxRankingSorts)
-        return false;
-    m_ranking.sorts[size_t(m_ranking.sortCount++)] = sortType;
-    return true;
+        return -1;
+    m_ranking.sorts[size_t(m_ranking.sortCount)] = sortType;
+    return m_ranking.sortCount++;
 }
 
 void KTMethodState::setRankingScores(const double *scores, int count) const
@@ -758,6 +758,14 @@ std::optional<double> KTMethodState::publishedRankingScore(int sortType) const
     if (index < 0 || index >= m_ranking.scoreCount)
         return std::nullopt;
     return m_ranking.scores[size_t(index)];
+}
+
+int KTMethodState::publishedRankingScores(double *out) const
+{
+    if (!m_ranking.published.load(std::memory_order_acquire))
+        return 0;
+    std::copy_n(m_ranking.scores.begin(), m_ranking.scoreCount, out);
+    return m_ranking.scoreCount;
 }
 
 std::optional<double> KTMethodState::rankingScore(int sortType) const
@@ -1257,7 +1265,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
                               void (*thenLocked)(const KTMethodState *))
 {
     QMutexLocker locker(&m_method->mutex());
-    invalidateCache();
+    invalidateCacheForSpin();
 
     const Playing play = playing();
     m_spinRecorded.push_back(play.count > 0);
@@ -1324,7 +1332,7 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         algorithm.processResult(context);
         algorithm.computeItems(context);
     });
-    invalidateCache();
+    invalidateCacheForSpin();
     if (thenLocked)
         thenLocked(this);
 }
@@ -1374,8 +1382,8 @@ void KTMethodState::rebuild(bool deactivate, const KTGameSnapshot &game)
     m_spinRecorded.clear();
     recountFromHistory();
     m_blockMin = m_blockMax = 0;
-    if (deactivate)
-        m_active = false;
+    if (deactivate && m_active.exchange(false, std::memory_order_relaxed))
+        countBoardChange();
     computeBlocks();
     callMethod(game, 0, [](KTMethodInterface &algorithm, const KTMethodContext &context) {
         algorithm.reset(context);
@@ -1504,6 +1512,8 @@ bool KTMethodState::setActive(bool on)
 {
     QMutexLocker locker(&m_method->mutex());
     const bool changed = m_active.exchange(on, std::memory_order_relaxed) != on;
+    if (changed)
+        countBoardChange();
     invalidateCache();
     return changed;
 }

@@ -396,8 +396,9 @@ public:
     // that updated the state, and the automatic method reads them back. They
     // are kept like the cached values, until the next change of the state.
     static constexpr int maxRankingSorts = 4;
-    /// Registers a sort type (takes the mutex); false when the list is full.
-    bool addRankingSort(int sortType);
+    /// Registers a sort type (takes the mutex): its slot, the index among the
+    /// registered sorts, or -1 when the list is full.
+    int addRankingSort(int sortType);
     /// The registered sort types. Callers hold the method's mutex.
     std::span<const int> rankingSorts() const { return {m_ranking.sorts.data(), size_t(m_ranking.sortCount)}; }
     /// Stores the scores of the first count registered sorts, in their order.
@@ -410,6 +411,14 @@ public:
     /// pass that worked the scores out: only that pass writes them, and any change
     /// of the state since (a setting on another thread included) withdraws them.
     std::optional<double> publishedRankingScore(int sortType) const;
+    /// The published scores, one per slot, into out (maxRankingSorts of them);
+    /// how many (0 when none are published). For the pass that worked them out.
+    int publishedRankingScores(double *out) const;
+    /// Counts the changes that a ranking board cannot see: a change other than
+    /// a spin of a state with registered sorts, and a state switched on or off
+    /// other than by its spin. A board written during a pass serves nothing
+    /// once this moved.
+    static uint64_t boardChanges() { return s_boardChanges.load(std::memory_order_relaxed); }
     /// Drops every cached value (the engine does this after an import and after
     /// changes of its own to many states; a spin clears the states it changes).
     void clearCache() const { invalidateCache(); }
@@ -505,11 +514,21 @@ private:
             marker.store(on, std::memory_order_relaxed);
     }
     static constexpr size_t cacheSlot(CacheBit bit) { return size_t(std::countr_zero(unsigned(bit))); }
-    void invalidateCache() const
+    // A spin's own change: the pass that makes it publishes the scores again.
+    void invalidateCacheForSpin() const
     {
         m_cacheValid = 0;
         m_ranking.published.store(false, std::memory_order_relaxed);
     }
+    // Any other change: a ranking board that holds this state's scores is told.
+    void invalidateCache() const
+    {
+        invalidateCacheForSpin();
+        if (m_ranking.sortCount > 0)
+            countBoardChange();
+    }
+    static void countBoardChange() { s_boardChanges.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<uint64_t> s_boardChanges = 0;
 
     // What places the balance curves: the first `entries` entries of the history,
     // their wins, the sum of the gaps those closed and the open gap after them.

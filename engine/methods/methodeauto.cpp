@@ -2,6 +2,7 @@
 
 #include "ktmethodcontext.h"
 #include "ktmethodstate.h"
+#include "ktrankingboard.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -86,9 +87,11 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
     m_candidateSource = states;
     m_staticCandidates.clear();
     m_candidateIds.clear();
+    m_boardCells.clear();
     m_self = nullptr;
     const bool byScore = dynamic_cast<const KTMethodSortByScore *>(m_sort.get()) != nullptr;
-    for (KTMethodState *s : states) {
+    for (qsizetype row = 0; row < states.size(); ++row) {
+        KTMethodState *s = states[row];
         const KTMethod *method = s->method();
         if (method->methodId() == methodId()) {
             m_self = s;
@@ -102,8 +105,8 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
         m_staticCandidates.push_back(s);
         m_candidateIds.push_back(method->methodId());
         // A full list only means that this score is worked out here, later.
-        if (byScore)
-            s->addRankingSort(m_sortType);
+        const int slot = byScore ? s->addRankingSort(m_sortType) : -1;
+        m_boardCells.push_back(slot >= 0 ? BoardCell{row, slot} : BoardCell{});
     }
 }
 
@@ -161,24 +164,35 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
         const KTMethodState *previous = nullptr;
         int previousEcart = -1;
         const unsigned required = unsigned(m_requiredBits);
+        // Most candidates' scores were worked out in this spin's pass; the board
+        // holds them side by side, else each candidate holds its own.
+        const KTRankingBoard *board = context.rankingBoard();
+        const bool fromBoard = scoreSort && board && board->serves(context.methodStates());
+        // When the candidates themselves are read (no board, or a visibility to
+        // check), the ones further on are asked into cache meanwhile.
+        const bool readsCandidates = !fromBoard || required != 0;
         for (size_t i = 0; i < m_staticCandidates.size(); ++i) {
             const KTMethodState *s = m_staticCandidates[i];
-            // The candidates further on are asked into cache meanwhile.
-            if (i + 8 < m_staticCandidates.size())
+            if (readsCandidates && i + 8 < m_staticCandidates.size())
                 m_staticCandidates[i + 8]->prefetchRanking();
-            if ((s->visibilityMask() & required) != required)
+            if (required != 0 && (s->visibilityMask() & required) != required)
                 continue;
-            // What the ranking reads of a candidate. Most candidates' scores were
-            // worked out in this spin's pass and are read without their locks,
-            // which would bring each one's memory to this thread only for the
-            // workers to take it back next spin; the rest under one lock.
+            // What the ranking reads of a candidate. The published scores are read
+            // without the candidates' locks, which would bring each one's memory
+            // to this thread only for the workers to take it back next spin; the
+            // rest under one lock.
             struct Read {
                 int ecart = -1;
                 double score = 0.0;
             };
             const bool wasChosen = m_sticky && m_candidateIds[i] == last;
-            const std::optional<double> published =
-                scoreSort && !wasChosen ? s->publishedRankingScore(m_sortType) : std::nullopt;
+            std::optional<double> published;
+            if (scoreSort && !wasChosen) {
+                if (fromBoard)
+                    published = board->score(m_boardCells[i].row, m_boardCells[i].slot);
+                if (!published)
+                    published = s->publishedRankingScore(m_sortType);
+            }
             const bool needsLock = wasChosen || (scoreSort && !published);
             const Read read = !needsLock ? Read{-1, published.value_or(0.0)} : lockedRead(s, [&](const KTMethodState &st) {
                 Read r;

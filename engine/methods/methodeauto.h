@@ -68,6 +68,13 @@ private:
     // Their method ids, beside them: reading each one from its method would be
     // one more object to wait for per candidate and spin.
     std::vector<int> m_candidateIds;
+    // Where a ranking board holds their scores: the position in the list of
+    // states and the slot of this method's sort (-1: not held).
+    struct BoardCell {
+        qsizetype row = -1;
+        int slot = -1;
+    };
+    std::vector<BoardCell> m_boardCells;
     KTMethodState *m_self = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "ktmethod.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
+#include "ktrankingboard.h"
 
 #include <QMutexLocker>
 
@@ -55,13 +56,17 @@ QList<KTBetItemID> itemsOf(const KTMethodState &state)
 
 } // namespace
 
-KTCollectedBet collectBet(const QList<KTMethodState *> &states, const KTMethodState *favourites, unsigned playFlags)
+KTCollectedBet collectBet(const QList<KTMethodState *> &states, const KTMethodState *favourites, unsigned playFlags,
+                          const KTRankingBoard *board)
 {
     KTCollectedBet bet;
     QSet<KTBetItemID> straightNumbers;
-    for (const KTMethodState *state : states) {
-        // Most states are not played: skip them before taking their locks.
-        if (!state->active())
+    // Most states are not played: skip them before taking their locks, by the
+    // board when it serves, which holds the switches side by side.
+    const bool fromBoard = board && board->serves(states);
+    for (qsizetype row = 0; row < states.size(); ++row) {
+        const KTMethodState *state = states[row];
+        if (fromBoard ? !board->mayBeActive(row) : !state->active())
             continue;
         const KTMethod *method = state->method();
         QMutexLocker locker(&method->mutex());

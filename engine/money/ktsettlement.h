@@ -12,6 +12,7 @@ namespace KT {
 
 class KTMethod;
 class KTMethodState;
+class KTRankingBoard;
 class KTMontanteRegistry;
 
 /// One item to play with its stake (hundredths) and flags.
@@ -61,7 +62,8 @@ struct KTStakes {
 /// The items that the active states play in the current play mode (playFlags:
 /// the mode bit plus 8 and 16 for play in block and in dominant block);
 /// favourites, when given, plays whatever the mode. Takes each state's mutex.
-KTCollectedBet collectBet(const QList<KTMethodState *> &states, const KTMethodState *favourites, unsigned playFlags);
+KTCollectedBet collectBet(const QList<KTMethodState *> &states, const KTMethodState *favourites, unsigned playFlags,
+                          const KTRankingBoard *board = nullptr);
 
 /// The stakes of a bet: units × the chip of the item's type × its progression's
 /// multiplier, opposite chances netted when the even-chance settings ask it.

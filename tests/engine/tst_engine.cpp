@@ -145,6 +145,8 @@ private slots:
     void playModeFilters();
     void splitModeKeepsTwo();
     void methodSettings();
+    void switchesBetweenSpinsReachTheSettlement_data();
+    void switchesBetweenSpinsReachTheSettlement();
     void engineConfig();
     void findEngine();
 };
@@ -543,6 +545,51 @@ void TestEngine::methodSettings()
     engine.setMethodActive(id, true);
     engine.setMethodActive(999, false); // no such method
     QCOMPARE(changed.size(), before);
+}
+
+void TestEngine::switchesBetweenSpinsReachTheSettlement_data()
+{
+    QTest::addColumn<bool>("concurrent");
+    QTest::addColumn<bool>("throughEngine");
+    QTest::newRow("engine, pools off") << false << true;
+    QTest::newRow("engine, pools on") << true << true;
+    QTest::newRow("state itself, pools on") << true << false;
+}
+
+void TestEngine::switchesBetweenSpinsReachTheSettlement()
+{
+    // A spin settles the bet of the methods switched on, which it finds by what
+    // the previous spin's pass saw of them; a switch between two spins, through
+    // the engine or on the state itself (as a settings file does), must reach
+    // the settlement all the same.
+    QFETCH(bool, concurrent);
+    QFETCH(bool, throughEngine);
+    KTEngine engine;
+    const int id = addFixedMethod(engine, {KTBetItemID::N7}, KTMethodType::plein, QStringLiteral("m"), false);
+    addFixedMethod(engine, {KTBetItemID::N9}, KTMethodType::plein, QStringLiteral("other"), false);
+    engine.setConcurrent(concurrent);
+    const auto setActive = [&](bool on) {
+        if (throughEngine)
+            engine.setMethodActive(id, on);
+        else
+            engine.stateById(id)->setActive(on);
+    };
+    const auto capitalAfter = [&](int value) {
+        engine.playValue(value).waitForFinished();
+        return engine.financial().capital;
+    };
+
+    const KTMoney start = capitalAfter(1); // the passes see the method switched off
+    QCOMPARE(capitalAfter(7), start);
+    setActive(true);
+    const KTMoney afterWin = capitalAfter(7);
+    QVERIFY(afterWin > start);
+    const KTMoney afterLoss = capitalAfter(8); // switched on since the pass before
+    QVERIFY(afterLoss < afterWin);
+    setActive(false);
+    QCOMPARE(capitalAfter(7), afterLoss);
+    QCOMPARE(capitalAfter(7), afterLoss);
+    engine.setConcurrent(false);
 }
 
 void TestEngine::engineConfig()

@@ -1,6 +1,7 @@
 #include "enginefixture.h"
 #include "ktengine.h"
 #include "ktmethodstate.h"
+#include "ktrankingboard.h"
 #include "methodeauto.h"
 #include "methodefavoris.h"
 
@@ -44,36 +45,47 @@ public:
     void play(int value, const std::function<void()> &between = {})
     {
         m_game.results.append(value);
-        for (bool automatic : {false, true}) {
-            if (automatic && between)
-                between();
-            for (KTMethodState *s : std::as_const(m_game.states)) {
-                if ((s->method()->type() == KTMethodType::automatic) == automatic) {
-                    s->addResult(value, -1, m_game);
-                    if (!automatic && prepareScores)
-                        MethodeAuto::prepareRankingScores(s);
-                }
-            }
-        }
+        pass([&](KTMethodState *s) { s->addResult(value, -1, m_game); }, between);
     }
     void withdraw()
     {
         const int value = m_game.results.takeLast();
-        for (bool automatic : {false, true}) {
-            for (KTMethodState *s : std::as_const(m_game.states)) {
-                if ((s->method()->type() == KTMethodType::automatic) == automatic)
-                    s->removeResult(value, m_game);
-            }
-        }
+        pass([&](KTMethodState *s) { s->removeResult(value, m_game); });
     }
     const QList<int> &results() const { return m_game.results; }
     /// Works out the automatic methods' scores after each result, as the engine does.
     bool prepareScores = false;
+    /// Hands the automatic methods a ranking board that each pass fills, as the engine does.
+    void useBoard() { m_game.rankingBoard = &m_board; }
+    const KTRankingBoard &board() const { return m_board; }
     const QList<KTMethodState *> &states() const { return m_game.states; }
 
 private:
+    void pass(const std::function<void(KTMethodState *)> &step, const std::function<void()> &between = {})
+    {
+        if (m_game.rankingBoard)
+            m_board.beginPass(m_game.states);
+        for (bool automatic : {false, true}) {
+            if (automatic && between)
+                between();
+            for (qsizetype row = 0; row < m_game.states.size(); ++row) {
+                KTMethodState *s = std::as_const(m_game.states)[row];
+                if ((s->method()->type() == KTMethodType::automatic) != automatic)
+                    continue;
+                step(s);
+                if (automatic)
+                    continue;
+                if (prepareScores)
+                    MethodeAuto::prepareRankingScores(s);
+                if (m_game.rankingBoard)
+                    m_board.publish(row, *s);
+            }
+        }
+    }
+
     std::vector<std::unique_ptr<KTMethodState>> m_owned;
     KTGameSnapshot m_game;
+    KTRankingBoard m_board;
 };
 
 // Makes a state score at least 10000 (notification gap 0 reached) or not.
@@ -164,15 +176,19 @@ private slots:
 
     void preparedScoresChooseAsWorkedOutOnes()
     {
-        // Two identical tables, one with the scores prepared after each result as
-        // the engine prepares them: every automatic method must choose alike.
+        // Three identical tables, the second with the scores prepared after each
+        // result as the engine prepares them, the third with them on a ranking
+        // board as well: every automatic method must choose alike.
         const KTMethodSortType sorts[] = {KTMethodSortType::Score, KTMethodSortType::ScoreTendance,
                                           KTMethodSortType::ScoreRatioCt, KTMethodSortType::ScoreTendancePlus,
                                           KTMethodSortType::ScoreMasseEgale, KTMethodSortType::ScoreCt};
-        Table tables[2];
+        constexpr int tableCount = 3;
+        Table tables[tableCount];
         tables[1].prepareScores = true;
-        QList<MethodeAuto *> automatic[2];
-        for (int t = 0; t < 2; ++t) {
+        tables[2].prepareScores = true;
+        tables[2].useBoard();
+        QList<MethodeAuto *> automatic[tableCount];
+        for (int t = 0; t < tableCount; ++t) {
             QRandomGenerator random(77);
             QSet<int> group;
             for (int k = 0; k < 24; ++k) {
@@ -203,15 +219,31 @@ private slots:
                 else
                     table.play(value);
             }
-            for (qsizetype a = 0; a < automatic[0].size(); ++a) {
-                QCOMPARE(automatic[1][a]->chosenId(), automatic[0][a]->chosenId());
-                QCOMPARE(itemNumbers(*automatic[1][a]), itemNumbers(*automatic[0][a]));
+            for (int t = 1; t < tableCount; ++t) {
+                for (qsizetype a = 0; a < automatic[0].size(); ++a) {
+                    QCOMPARE(automatic[t][a]->chosenId(), automatic[0][a]->chosenId());
+                    QCOMPARE(itemNumbers(*automatic[t][a]), itemNumbers(*automatic[0][a]));
+                }
             }
         }
-        // The prepared scores were used, not only worked out again.
+        // The prepared scores were used, not only worked out again, and the
+        // board served them.
         const KTMethodState *first = tables[1].states().first();
         QMutexLocker locker(&first->method()->mutex());
         QVERIFY(first->rankingScore(int(KTMethodSortType::Score)).has_value());
+        tables[2].play(5); // a withdrawal, as a change the pass cannot see, stops the board
+        const KTMethodState *boarded = tables[2].states().first();
+        QVERIFY(tables[2].board().serves(tables[2].states()));
+        const std::optional<double> served = tables[2].board().score(0, 0);
+        QVERIFY(served.has_value());
+        QVERIFY(served == boarded->publishedRankingScore(boarded->rankingSorts()[0]));
+    }
+
+    void aSettingAfterThePassWithdrawsItsScores_data()
+    {
+        QTest::addColumn<bool>("board");
+        QTest::newRow("scores in the states") << false;
+        QTest::newRow("scores on a board") << true;
     }
 
     void aSettingAfterThePassWithdrawsItsScores()
@@ -219,8 +251,11 @@ private slots:
         // The automatic methods read the scores worked out in the spin's pass
         // without locks; a setting changed after that pass must not leave them
         // ranking by the old score.
+        QFETCH(bool, board);
         Table table;
         table.prepareScores = true;
+        if (board)
+            table.useBoard();
         KTMethodState *a = table.addNumbers(QStringLiteral("a"), {7});
         KTMethodState *b = table.addNumbers(QStringLiteral("b"), {8});
         MethodeAuto *automatic = table.addAuto(KTMethodSortType::ScoreMasseEgale, false);
@@ -234,10 +269,12 @@ private slots:
         QCOMPARE(automatic->chosenId(), b->method()->methodId());
         QVERIFY(!a->publishedRankingScore(int(KTMethodSortType::ScoreMasseEgale)).has_value());
         QVERIFY(b->publishedRankingScore(int(KTMethodSortType::ScoreMasseEgale)) == std::nullopt);
+        QVERIFY(!table.board().serves(table.states()));
         // Without a change after it, the pass's scores are the ones read.
         table.play(9);
         QVERIFY(b->publishedRankingScore(int(KTMethodSortType::ScoreMasseEgale)).has_value());
         QCOMPARE(automatic->chosenId(), b->method()->methodId());
+        QCOMPARE(table.board().serves(table.states()), board);
     }
 
     void stickyNeedsAScoreOf100()

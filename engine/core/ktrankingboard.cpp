@@ -1,0 +1,57 @@
+#include "ktrankingboard.h"
+
+#include "ktmethodstate.h"
+
+#include <algorithm>
+
+namespace KT {
+
+static_assert(KTMethodState::maxRankingSorts == 4, "one column per slot");
+
+void KTRankingBoard::beginPass(const QList<KTMethodState *> &states)
+{
+    if (m_source.constData() != states.constData() || m_rows != states.size()) {
+        m_source = states;
+        m_rows = states.size();
+        // Rows of no pass serve nothing; the columns are read only where a row says.
+        m_rowsPublished = std::make_unique<Row[]>(size_t(m_rows));
+        for (auto &column : m_columns)
+            column.reset(new double[size_t(m_rows)]);
+        // Until a pass writes them, every state may be switched on.
+        m_active = std::make_unique<bool[]>(size_t(m_rows));
+        std::fill_n(m_active.get(), m_rows, true);
+    }
+    if (++m_pass == 0) {
+        // After four thousand million passes the count starts again: no row may
+        // keep the number of an old pass that it comes back to.
+        std::fill_n(m_rowsPublished.get(), m_rows, Row{});
+        m_pass = 1;
+    }
+    m_changes = KTMethodState::boardChanges();
+}
+
+void KTRankingBoard::publish(qsizetype row, const KTMethodState &state)
+{
+    if (row < 0 || row >= m_rows)
+        return;
+    std::array<double, slotCount> scores;
+    const int count = state.publishedRankingScores(scores.data());
+    for (int slot = 0; slot < count; ++slot)
+        m_columns[size_t(slot)][size_t(row)] = scores[size_t(slot)];
+    m_rowsPublished[size_t(row)] = {m_pass, count};
+    m_active[size_t(row)] = state.active();
+}
+
+void KTRankingBoard::publishLater(qsizetype row)
+{
+    if (row >= 0 && row < m_rows)
+        m_active[size_t(row)] = true;
+}
+
+bool KTRankingBoard::serves(const QList<KTMethodState *> &states) const
+{
+    return m_rows > 0 && m_source.constData() == states.constData() && m_rows == states.size()
+           && KTMethodState::boardChanges() == m_changes;
+}
+
+} // namespace KT
