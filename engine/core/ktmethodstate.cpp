@@ -760,14 +760,6 @@ std::optional<double> KTMethodState::publishedRankingScore(int sortType) const
     return m_ranking.scores[size_t(index)];
 }
 
-int KTMethodState::publishedRankingScores(double *out) const
-{
-    if (!m_ranking.published.load(std::memory_order_acquire))
-        return 0;
-    std::copy_n(m_ranking.scores.begin(), m_ranking.scoreCount, out);
-    return m_ranking.scoreCount;
-}
-
 std::optional<double> KTMethodState::rankingScore(int sortType) const
 {
     if (!(m_cacheValid & RankingScoresCache))

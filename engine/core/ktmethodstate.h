@@ -413,7 +413,13 @@ public:
     std::optional<double> publishedRankingScore(int sortType) const;
     /// The published scores, one per slot, into out (maxRankingSorts of them);
     /// how many (0 when none are published). For the pass that worked them out.
-    int publishedRankingScores(double *out) const;
+    int publishedRankingScores(double *out) const
+    {
+        if (m_ranking.sortCount == 0 || !m_ranking.published.load(std::memory_order_acquire))
+            return 0;
+        std::copy_n(m_ranking.scores.begin(), m_ranking.scoreCount, out);
+        return m_ranking.scoreCount;
+    }
     /// Counts the changes that a ranking board cannot see: a change other than
     /// a spin of a state with registered sorts, and a state switched on or off
     /// other than by its spin. A board written during a pass serves nothing

@@ -1,12 +1,8 @@
 #include "ktrankingboard.h"
 
-#include "ktmethodstate.h"
-
 #include <algorithm>
 
 namespace KT {
-
-static_assert(KTMethodState::maxRankingSorts == 4, "one column per slot");
 
 void KTRankingBoard::beginPass(const QList<KTMethodState *> &states)
 {
@@ -18,8 +14,8 @@ void KTRankingBoard::beginPass(const QList<KTMethodState *> &states)
         for (auto &column : m_columns)
             column.reset(new double[size_t(m_rows)]);
         // Until a pass writes them, every state may be switched on.
-        m_active = std::make_unique<bool[]>(size_t(m_rows));
-        std::fill_n(m_active.get(), m_rows, true);
+        m_active = std::make_unique<uint8_t[]>(size_t(m_rows));
+        std::fill_n(m_active.get(), m_rows, uint8_t(1));
     }
     if (++m_pass == 0) {
         // After four thousand million passes the count starts again: no row may
@@ -30,22 +26,10 @@ void KTRankingBoard::beginPass(const QList<KTMethodState *> &states)
     m_changes = KTMethodState::boardChanges();
 }
 
-void KTRankingBoard::publish(qsizetype row, const KTMethodState &state)
-{
-    if (row < 0 || row >= m_rows)
-        return;
-    std::array<double, slotCount> scores;
-    const int count = state.publishedRankingScores(scores.data());
-    for (int slot = 0; slot < count; ++slot)
-        m_columns[size_t(slot)][size_t(row)] = scores[size_t(slot)];
-    m_rowsPublished[size_t(row)] = {m_pass, count};
-    m_active[size_t(row)] = state.active();
-}
-
 void KTRankingBoard::publishLater(qsizetype row)
 {
     if (row >= 0 && row < m_rows)
-        m_active[size_t(row)] = true;
+        m_active[size_t(row)] = 1;
 }
 
 bool KTRankingBoard::serves(const QList<KTMethodState *> &states) const

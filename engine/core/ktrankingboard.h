@@ -1,15 +1,16 @@
 #pragma once
 
+#include "ktmethodstate.h"
+
 #include <QList>
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 
 namespace KT {
-
-class KTMethodState;
 
 /// What a pass over the states leaves for the readers that come after it on
 /// the same thread, side by side instead of one line in each state: the scores
@@ -37,7 +38,19 @@ public:
     /// Copies to the state's row whether it is switched on and the scores it
     /// published, if any. Called by the worker that owns the row, right after
     /// the state's step.
-    void publish(qsizetype row, const KTMethodState &state);
+    void publish(qsizetype row, const KTMethodState &state)
+    {
+        if (row < 0 || row >= m_rows)
+            return;
+        std::array<double, slotCount> scores;
+        // A row left unstamped keeps an older pass's number, which serves nothing.
+        if (const int count = state.publishedRankingScores(scores.data()); count > 0) {
+            for (int slot = 0; slot < count; ++slot)
+                m_columns[size_t(slot)][size_t(row)] = scores[size_t(slot)];
+            m_rowsPublished[size_t(row)] = {m_pass, count};
+        }
+        m_active[size_t(row)] = state.active() ? 1 : 0;
+    }
     /// For a state whose step comes after the pass (an automatic method): its
     /// row counts as switched on, which a reader checks on the state itself.
     void publishLater(qsizetype row);
@@ -55,9 +68,16 @@ public:
             return std::nullopt;
         return m_columns[size_t(slot)][size_t(row)];
     }
-    /// Whether the row's state may be switched on: false only when the current
-    /// pass found it switched off.
-    bool mayBeActive(qsizetype row) const { return row < 0 || row >= m_rows || m_active[size_t(row)]; }
+    /// The first row from `from` on whose state may be switched on (one the
+    /// current pass did not find switched off), or the row count when none.
+    qsizetype nextMayBeActive(qsizetype from) const
+    {
+        if (from >= m_rows)
+            return m_rows;
+        // Most states are switched off: the bytes are searched, not visited.
+        const void *found = std::memchr(m_active.get() + from, 1, size_t(m_rows - from));
+        return found ? static_cast<const uint8_t *>(found) - m_active.get() : m_rows;
+    }
 
 private:
     // Which pass published a row's scores, and how many.
@@ -65,7 +85,7 @@ private:
         uint32_t pass = 0; // 0: none
         int32_t scores = 0;
     };
-    static constexpr int slotCount = 4; // KTMethodState::maxRankingSorts
+    static constexpr int slotCount = KTMethodState::maxRankingSorts;
 
     // A copy of the list the rows follow: it keeps the list's data, so that the
     // address names that list and no other.
@@ -75,8 +95,9 @@ private:
     uint64_t m_changes = 0; // KTMethodState::boardChanges() when the pass began
     std::unique_ptr<Row[]> m_rowsPublished;
     std::array<std::unique_ptr<double[]>, slotCount> m_columns;
-    // Every pass writes every row's byte (publish, publishLater).
-    std::unique_ptr<bool[]> m_active;
+    // 1 when the state may be switched on; every pass writes every row's byte
+    // (publish, publishLater).
+    std::unique_ptr<uint8_t[]> m_active;
 };
 
 } // namespace KT

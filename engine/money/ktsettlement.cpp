@@ -64,9 +64,10 @@ KTCollectedBet collectBet(const QList<KTMethodState *> &states, const KTMethodSt
     // Most states are not played: skip them before taking their locks, by the
     // board when it serves, which holds the switches side by side.
     const bool fromBoard = board && board->serves(states);
-    for (qsizetype row = 0; row < states.size(); ++row) {
+    const auto next = [&](qsizetype row) { return fromBoard ? board->nextMayBeActive(row) : row; };
+    for (qsizetype row = next(0); row < states.size(); row = next(row + 1)) {
         const KTMethodState *state = states[row];
-        if (fromBoard ? !board->mayBeActive(row) : !state->active())
+        if (!fromBoard && !state->active())
             continue;
         const KTMethod *method = state->method();
         QMutexLocker locker(&method->mutex());
