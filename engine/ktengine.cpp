@@ -267,8 +267,6 @@ void KTEngine::evaluate(Step &&step, const QList<KTMethodState *> &states, int r
             if (!isAutomatic(state)) {
                 step(state);
                 board.publish(row, *state);
-            } else {
-                board.publishLater(row);
             }
         },
         result);

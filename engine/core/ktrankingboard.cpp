@@ -26,12 +26,6 @@ void KTRankingBoard::beginPass(const QList<KTMethodState *> &states)
     m_changes = KTMethodState::boardChanges();
 }
 
-void KTRankingBoard::publishLater(qsizetype row)
-{
-    if (row >= 0 && row < m_rows)
-        m_active[size_t(row)] = 1;
-}
-
 bool KTRankingBoard::serves(const QList<KTMethodState *> &states) const
 {
     return m_rows > 0 && m_source.constData() == states.constData() && m_rows == states.size()

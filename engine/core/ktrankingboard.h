@@ -51,9 +51,6 @@ public:
         }
         m_active[size_t(row)] = state.active() ? 1 : 0;
     }
-    /// For a state whose step comes after the pass (an automatic method): its
-    /// row counts as switched on, which a reader checks on the state itself.
-    void publishLater(qsizetype row);
     /// Whether the rows follow this list and no state changed since the
     /// current pass began in a way the pass cannot see.
     bool serves(const QList<KTMethodState *> &states) const;
@@ -95,8 +92,9 @@ private:
     uint64_t m_changes = 0; // KTMethodState::boardChanges() when the pass began
     std::unique_ptr<Row[]> m_rowsPublished;
     std::array<std::unique_ptr<double[]>, slotCount> m_columns;
-    // 1 when the state may be switched on; every pass writes every row's byte
-    // (publish, publishLater).
+    // 1 when the state may be switched on, as publish last found it; the row of
+    // a state not published (an automatic method, stepped after the pass) keeps
+    // its 1, and the reader checks the state itself.
     std::unique_ptr<uint8_t[]> m_active;
 };
 
