@@ -38,12 +38,14 @@ void KTMethod::setItems(const QList<KTBetItemID> &items)
         numbers.append(findBetItem(id).numbers);
     m_items = items;
     m_numbers = std::move(numbers);
+    m_itemCount = int(m_items.size());
     updateNumberMask();
     dropStaleCentre();
 }
 
 void KTMethod::updateNumberMask()
 {
+    m_numberCount = int(m_numbers.size());
     m_numberMask = 0;
     for (int n : std::as_const(m_numbers)) {
         if (n >= 0 && n < 64)
@@ -60,6 +62,7 @@ void KTMethod::setNumbers(const QList<int> &numbers, bool alsoItems)
         m_items.reserve(numbers.size());
         for (int n : numbers)
             m_items.append(KTBetItemID(n));
+        m_itemCount = int(m_items.size());
     }
     dropStaleCentre();
 }

@@ -21,8 +21,9 @@ enum class KTMethodRole {
 };
 
 /// Base of every betting method: identity, defaults for its state, and the items
-/// it wants played on the next spin with the numbers they cover.
-class KTMethod
+/// it wants played on the next spin with the numbers they cover. On a cache
+/// line's start, so that what a spin reads of it takes that one line.
+class alignas(64) KTMethod
 {
 public:
     KTMethod(const QString &name, KTMethodType type, KTMethodSubType subType, const QString &context = {},
@@ -66,6 +67,9 @@ public:
     /// Whether the numbers played hold n.
     bool hasNumber(int n) const { return n >= 0 && n < 64 ? (m_numberMask >> n) & 1 : m_numbers.contains(n); }
     const QList<KTBetItemID> &items() const { return m_items; }
+    /// numbers().size() and items().size(), without reading the lists.
+    int numberCount() const { return m_numberCount; }
+    int itemCount() const { return m_itemCount; }
 
     bool isPlein() const { return m_type == KTMethodType::plein; }
     bool isAutomatic() const { return m_type == KTMethodType::automatic; }
@@ -93,25 +97,22 @@ public:
     /// Guards every call into the method and every read of its items or its state.
     /// Taken after the engine's mutex when both are needed, never before it.
     QMutex &mutex() const { return m_mutex; }
-    /// How many bytes from the object's start hold what every spin reads.
-    size_t hotBytes() const
-    {
-        return size_t(reinterpret_cast<const char *>(&m_blockPercent + 1) - reinterpret_cast<const char *>(this));
-    }
 
 private:
     void dropStaleCentre();
     void updateNumberMask();
 
-    // What every spin reads (the win test, the table, the lock, the block's
-    // share) first, so that it takes two cache lines, not three or four: the
-    // engine goes over thousands of methods a spin.
+    // What every spin reads (the win test, the sizes of the table, the lock, the
+    // block's share) first, on the object's first cache line: the engine goes
+    // over thousands of methods a spin, and waits on every line it reads.
     quint64 m_numberMask = 0; // bit n set when m_numbers holds n (0 ... 63)
-    QList<int> m_numbers;
-    QList<KTBetItemID> m_items;
     mutable QMutex m_mutex;
     int m_blockPercent = 85;
-    KTMethodType m_type;
+    int m_numberCount = 0; // m_numbers.size()
+    int m_itemCount = 0;   // m_items.size()
+    KTMethodType m_type;   // read by the pass to leave out the automatic methods
+    QList<int> m_numbers;
+    QList<KTBetItemID> m_items;
     KTMethodSubType m_subType;
     KTMethodRole m_role = KTMethodRole::ordinary;
     QString m_name;

@@ -60,6 +60,20 @@ const KTStatsConfig &KTStatsConfig::sharedDefault()
 // ---------------------------------------------------------------------------
 // History storage
 
+KTStateHistory::KTStateHistory()
+    : m_cold(std::make_unique<Cold>())
+{
+}
+
+KTStateHistory::~KTStateHistory() = default;
+
+void KTStateHistory::takeNewestFromList()
+{
+    m_newest = m_blocks.empty() ? nullptr : m_blocks.back().get();
+    m_newestPlayed = m_newest ? m_newest->played.get() : nullptr;
+    m_newestCommon = m_newest ? m_newest->commonPlayed : 0;
+}
+
 KTStateEntry KTStateHistory::wideEntry(qsizetype index) const
 {
     return m_wide.value(index);
@@ -67,13 +81,14 @@ KTStateEntry KTStateHistory::wideEntry(qsizetype index) const
 
 double KTStateHistory::olderTendance(qsizetype index) const
 {
-    if (!m_pinnedTendances.isEmpty()) {
-        const auto pinned = m_pinnedTendances.constFind(index);
-        if (pinned != m_pinnedTendances.cend())
+    const QHash<qsizetype, double> &pinnedTendances = m_cold->pinnedTendances;
+    if (!pinnedTendances.isEmpty()) {
+        const auto pinned = pinnedTendances.constFind(index);
+        if (pinned != pinnedTendances.cend())
             return *pinned;
     }
-    Q_ASSERT(m_tendanceSource);
-    return m_tendanceSource(m_tendanceOwner, index);
+    Q_ASSERT(m_cold->tendanceSource);
+    return m_cold->tendanceSource(m_cold->tendanceOwner, index);
 }
 
 int KTStateHistory::gapBefore(qsizetype index) const
@@ -90,14 +105,14 @@ int KTStateHistory::gapBefore(qsizetype index) const
 
 void KTStateHistory::setTendanceSource(const void *owner, TendanceSource source)
 {
-    m_tendanceOwner = owner;
-    m_tendanceSource = source;
+    m_cold->tendanceOwner = owner;
+    m_cold->tendanceSource = source;
 }
 
 void KTStateHistory::pinTendances()
 {
     for (qsizetype i = 0; i < m_size; ++i)
-        m_pinnedTendances.insert(i, tendanceAt(i));
+        m_cold->pinnedTendances.insert(i, tendanceAt(i));
 }
 
 void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) const
@@ -106,10 +121,11 @@ void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) c
         const Block &b = block(from);
         const qsizetype i = from & blockMask;
         const qsizetype count = std::min(to - from, blockSize - i);
-        if (b.played)
-            std::copy(b.played.get() + i, b.played.get() + i + count, out);
+        const uint8_t *played = &b == m_newest ? m_newestPlayed : b.played.get();
+        if (played)
+            std::copy(played + i, played + i + count, out);
         else
-            std::fill(out, out + count, int(b.commonPlayed));
+            std::fill(out, out + count, playedAt(b, 0));
         if (!m_wide.isEmpty()) {
             for (qsizetype k = 0; k < count; ++k) {
                 if (b.cells[i + k].value == wideMarker)
@@ -132,23 +148,34 @@ QList<KTStateEntry> KTStateHistory::toList() const
 
 void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
 {
-    Block &b = *m_blocks[size_t(index >> blockBits)];
+    Block &b = block(index);
     const qsizetype i = index & blockMask;
     const bool narrow = entry.value > wideMarker && entry.value <= INT8_MAX && entry.numbersPlayed >= 0
                         && entry.numbersPlayed <= UINT8_MAX && (entry.flags & ~0xFF) == 0;
     m_tendances[size_t(index & tendanceMask)] = entry.tendanceValue;
     b.cells[i].value = narrow ? int8_t(entry.value) : wideMarker;
+    // The numbers-played column and common count; of the newest block, from
+    // the copies (written back to both).
+    const bool newest = &b == m_newest;
+    uint8_t common = newest ? m_newestCommon : b.commonPlayed;
+    uint8_t *column = newest ? m_newestPlayed : b.played.get();
     // A wide entry's count is read from its whole copy; the block's common one stands in.
-    const uint8_t played = narrow ? uint8_t(entry.numbersPlayed) : (i == 0 ? 0 : b.commonPlayed);
+    const uint8_t played = narrow ? uint8_t(entry.numbersPlayed) : (i == 0 ? 0 : common);
     if (i == 0) {
-        b.commonPlayed = played;
+        b.commonPlayed = common = played;
         b.played.reset();
-    } else if (!b.played && played != b.commonPlayed) {
+        column = nullptr;
+    } else if (!column && played != common) {
         b.played.reset(new uint8_t[size_t(blockSize)]);
-        std::fill(b.played.get(), b.played.get() + i, b.commonPlayed);
+        column = b.played.get();
+        std::fill(column, column + i, common);
     }
-    if (b.played)
-        b.played[i] = played;
+    if (column)
+        column[i] = played;
+    if (newest) {
+        m_newestCommon = common;
+        m_newestPlayed = column;
+    }
     b.cells[i].flags = uint8_t(entry.flags);
     if (!narrow)
         m_wide.insert(index, entry);
@@ -158,8 +185,10 @@ void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
 
 void KTStateHistory::append(const KTStateEntry &entry)
 {
-    if (size_t(m_size >> blockBits) == m_blocks.size())
+    if (size_t(m_size >> blockBits) == m_blocks.size()) {
         m_blocks.push_back(std::unique_ptr<Block>(new Block));
+        takeNewestFromList();
+    }
     if (!m_tendances)
         m_tendances.reset(new double[size_t(tendancesKept)]);
 #ifndef QT_NO_DEBUG
@@ -176,41 +205,37 @@ void KTStateHistory::append(const KTStateEntry &entry)
     store(m_size, entry);
     ++m_size;
     Q_ASSERT_X(entry.ecart == ecartAt(m_size - 1), "KTStateHistory::append", "the gap is not the one counted back");
-    m_tendancesHeld = std::min(m_tendancesHeld + 1, tendancesKept);
+    m_tendancesHeld = int(std::min<qsizetype>(m_tendancesHeld + 1, tendancesKept));
 }
 
 void KTStateHistory::prefetch(int stage, qsizetype older) const
 {
     if (m_size == 0)
         return;
-    const size_t newest = size_t(m_size >> blockBits);
-    const size_t last = std::min(newest, m_blocks.size() - 1);
     const bool readsOlder = older >= 0;
     older = std::clamp<qsizetype>(older, 0, m_size - 1);
-    const size_t oldest = size_t(older >> blockBits);
     // Asked for reading: these lines stay on the core that plays the state, and
     // asking for them for writing measured no faster.
     if (stage == 1) {
-        prefetchLines(&m_blocks[last], 1);
         if (readsOlder)
-            prefetchLines(&m_blocks[oldest], 1);
+            prefetchLines(&m_blocks[size_t(older >> blockBits)], 1);
         if (m_tendances)
             prefetchLines(&m_tendances[size_t(m_size & tendanceMask)], 1);
         return;
     }
-    // The entry to come, the newest one (which may sit in the block before) and the older one.
+    // The entry to come (unless it starts a block), the newest one and the older one.
     const auto entry = [](const Block &b, qsizetype index) { prefetchLines(&b.cells[index & blockMask], 1); };
-    if (newest < m_blocks.size())
-        entry(*m_blocks[newest], m_size);
-    entry(*m_blocks[size_t((m_size - 1) >> blockBits)], m_size - 1);
+    if ((m_size & blockMask) != 0)
+        entry(*m_newest, m_size);
+    entry(*m_newest, m_size - 1);
     if (readsOlder)
-        entry(*m_blocks[oldest], older);
+        entry(block(older), older);
 }
 
 void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
 {
     const qsizetype index = m_size - 1;
-    Block &b = *m_blocks[size_t(index >> blockBits)];
+    Block &b = *m_newest; // the newest entry's block
     const qsizetype i = index & blockMask;
     if (b.cells[i].value == wideMarker || (flags & ~0xFF) != 0) {
         KTStateEntry entry = at(index);
@@ -227,20 +252,23 @@ void KTStateHistory::removeLast()
 {
     --m_size;
     // The ring keeps the entries before it as they were.
-    m_tendancesHeld = std::max<qsizetype>(0, m_tendancesHeld - 1);
+    m_tendancesHeld = std::max(0, m_tendancesHeld - 1);
     if (!m_wide.isEmpty())
         m_wide.remove(m_size);
-    if (!m_pinnedTendances.isEmpty())
-        m_pinnedTendances.remove(m_size);
-    if ((m_size & blockMask) == 0)
+    if (!m_cold->pinnedTendances.isEmpty())
+        m_cold->pinnedTendances.remove(m_size);
+    if ((m_size & blockMask) == 0) {
         m_blocks.pop_back();
+        takeNewestFromList();
+    }
 }
 
 void KTStateHistory::clear()
 {
     m_blocks.clear();
+    takeNewestFromList();
     m_wide.clear();
-    m_pinnedTendances.clear();
+    m_cold->pinnedTendances.clear();
     m_tendancesHeld = 0;
     m_size = 0;
 }
@@ -526,18 +554,18 @@ void KTMethodState::forEachWinBackwards(qsizetype before, Visit &&visit) const
 
 KTMethodState::Playing KTMethodState::playing() const
 {
-    const QList<int> &numbers = m_method->numbers();
-    const QList<KTBetItemID> &items = m_method->items();
-    const bool zeroAdded = m_addZero && !numbers.isEmpty() && !m_method->hasNumber(0);
+    const int numberCount = m_method->numberCount();
+    const int itemCount = m_method->itemCount();
+    const bool zeroAdded = m_addZero && numberCount > 0 && !m_method->hasNumber(0);
 
     Playing result;
-    result.numbersPlayed = int(numbers.size()) + (zeroAdded ? 1 : 0);
+    result.numbersPlayed = numberCount + (zeroAdded ? 1 : 0);
     if (m_isPlein) {
         result.count = result.numbersPlayed;
     } else {
         // A non-plein method with addZero always has zero on the table.
-        const bool zeroItem = m_addZero && (items.isEmpty() || !items.contains(KTBetItemID::N0));
-        result.count = int(items.size()) + (zeroItem ? 1 : 0);
+        const bool zeroItem = m_addZero && (itemCount == 0 || !m_method->items().contains(KTBetItemID::N0));
+        result.count = itemCount + (zeroItem ? 1 : 0);
     }
     return result;
 }
@@ -1219,10 +1247,9 @@ void KTMethodState::prefetch(int stage, int result) const
         prefetchLines<true>(&ring.points[size_t((ring.length - 1) & (CurveRing::capacity - 1))], 1);
         prefetchLines<true>(&ring.points[size_t((ring.length + 1) & (CurveRing::capacity - 1))], 1);
         prefetchLines<true>(&ring.points[size_t((ring.length - ring.window) & (CurveRing::capacity - 1))], 1);
-        // The method's win test, table and lock (its first members), which every
-        // pass takes.
+        // The method's win test, table sizes and lock (its first line), which
+        // every pass takes.
         prefetchLines<true>(m_method.get(), 1);
-        prefetchLines<true>(reinterpret_cast<const char *>(m_method.get()) + m_method->hotBytes() - 1, 1);
         m_history.prefetch(1, windowLeaverToRead());
         break;
     }

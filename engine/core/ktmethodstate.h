@@ -96,7 +96,8 @@ public:
         qsizetype m_index = 0;
     };
 
-    KTStateHistory() = default;
+    KTStateHistory();
+    ~KTStateHistory();
     KTStateHistory(const KTStateHistory &) = delete;
     KTStateHistory &operator=(const KTStateHistory &) = delete;
 
@@ -118,7 +119,7 @@ public:
             return wideEntry(index);
         KTStateEntry entry;
         entry.value = b.cells[i].value;
-        entry.numbersPlayed = b.playedAt(i);
+        entry.numbersPlayed = playedAt(b, i);
         entry.flags = b.cells[i].flags;
         entry.ecart = (entry.flags & KTStateEntry::Won) ? gapBefore(index) : 0;
         return entry;
@@ -143,7 +144,7 @@ public:
     {
         const Block &b = block(index);
         const qsizetype i = index & blockMask;
-        return (b.cells[i].value != wideMarker || m_wide.isEmpty()) ? b.playedAt(i) : wideEntry(index).numbersPlayed;
+        return (b.cells[i].value != wideMarker || m_wide.isEmpty()) ? playedAt(b, i) : wideEntry(index).numbersPlayed;
     }
     /// For a win, the gap it closed: the entries after the win before it that
     /// were not neutral; 0 otherwise.
@@ -176,7 +177,7 @@ public:
     /// Keeps every tendance as it stands, for a change of what they are worked
     /// out with (a new statistics config).
     void pinTendances();
-    bool hasPinnedTendances() const { return !m_pinnedTendances.isEmpty(); }
+    bool hasPinnedTendances() const { return !m_cold->pinnedTendances.isEmpty(); }
     /// The oldest entry whose tendance is kept.
     qsizetype firstKeptTendance() const { return m_size - m_tendancesHeld; }
 
@@ -206,22 +207,52 @@ private:
         int playedAt(qsizetype i) const { return played ? played[i] : commonPlayed; }
     };
 
-    const Block &block(qsizetype index) const { return *m_blocks[size_t(index >> blockBits)]; }
+    // The newest block from the address kept at hand, the others from the list.
+    const Block &block(qsizetype index) const
+    {
+        const size_t k = size_t(index >> blockBits);
+        return k + 1 == m_blocks.size() ? *m_newest : *m_blocks[k];
+    }
+    Block &block(qsizetype index)
+    {
+        const size_t k = size_t(index >> blockBits);
+        return k + 1 == m_blocks.size() ? *m_newest : *m_blocks[k];
+    }
+    int playedAt(const Block &b, qsizetype i) const
+    {
+        if (&b == m_newest)
+            return m_newestPlayed ? m_newestPlayed[i] : m_newestCommon;
+        return b.playedAt(i);
+    }
+    /// Points m_newest and its copies at the last block.
+    void takeNewestFromList();
     // Out of line, so that the column reads stay small enough to inline.
     KTStateEntry wideEntry(qsizetype index) const;
     double olderTendance(qsizetype index) const;
     int gapBefore(qsizetype index) const;
     void store(qsizetype index, const KTStateEntry &entry);
 
+    // What the rare paths read: older tendances and where they come from.
+    struct Cold {
+        QHash<qsizetype, double> pinnedTendances;
+        const void *tendanceOwner = nullptr;
+        TendanceSource tendanceSource = nullptr;
+    };
+
     std::vector<std::unique_ptr<Block>> m_blocks;
     qsizetype m_size = 0;
     QHash<qsizetype, KTStateEntry> m_wide;
     // The newest tendances, a ring indexed by entry: entries size - held ... size - 1.
     std::unique_ptr<double[]> m_tendances;
-    qsizetype m_tendancesHeld = 0;
-    QHash<qsizetype, double> m_pinnedTendances;
-    const void *m_tendanceOwner = nullptr;
-    TendanceSource m_tendanceSource = nullptr;
+    // The last block, and copies of its numbers-played column and common count
+    // (null and 0 without blocks): a spin appends to that block, and reading them
+    // here spares it the list's line and the block's last line, two more lines
+    // to wait for in a pass over thousands of states.
+    Block *m_newest = nullptr;
+    uint8_t *m_newestPlayed = nullptr;
+    int m_tendancesHeld = 0;
+    uint8_t m_newestCommon = 0;
+    std::unique_ptr<Cold> m_cold;
 };
 
 /// Statistics constants; one shared default, a method may be given its own.

@@ -73,6 +73,7 @@ private slots:
     void withdrawAndRebuild_data();
     void withdrawAndRebuild();
     void withdrawKeepsOlderEntryWithSameValue();
+    void withdrawalsAcrossHistoryBlocks();
 };
 
 void TestMethodState::emptyHistory()
@@ -551,6 +552,35 @@ void TestMethodState::withdrawAndRebuild()
 
     const Observed final(state);
     driver.rebuildAndReplay();
+    QVERIFY(Observed(state) == final);
+}
+
+void TestMethodState::withdrawalsAcrossHistoryBlocks()
+{
+    // The count of numbers played changes from spin to spin, so that each block
+    // of 256 entries keeps a column of counts; the withdrawals then cross back
+    // from the second block into the first, and the spins are played again.
+    KTMethodState state(std::make_unique<KTMethod>(QStringLiteral("n"), KTMethodType::plein, KTMethodSubType::green1), 0,
+                        0.0);
+    StateDriver driver(state);
+    const auto numbersFor = [](int spin) { return spin % 3 == 0 ? QList<int>{7} : QList<int>{7, 17, 29}; };
+    const auto valueOf = [](int spin) { return spin * 7 % 37; };
+    std::vector<Observed> before;
+    for (int spin = 0; spin < 300; ++spin) {
+        state.method()->setNumbers(numbersFor(spin), true);
+        before.emplace_back(state);
+        driver.play(valueOf(spin));
+    }
+    const Observed final(state);
+    for (int spin = 299; spin >= 240; --spin) {
+        driver.withdraw();
+        state.method()->setNumbers(numbersFor(spin), true);
+        QVERIFY2(Observed(state) == before[size_t(spin)], qPrintable(QStringLiteral("withdrawal of spin %1").arg(spin)));
+    }
+    for (int spin = 240; spin < 300; ++spin) {
+        state.method()->setNumbers(numbersFor(spin), true);
+        driver.play(valueOf(spin));
+    }
     QVERIFY(Observed(state) == final);
 }
 
