@@ -92,7 +92,7 @@ void KTEngine::setConcurrent(bool on)
         // so it is evaluated on the same thread spin after spin (unless that
         // thread falls behind and another helps with the share's end).
         if (!d->methodPool)
-            d->methodPool = std::make_unique<KTWorkerPool>();
+            d->methodPool = KTWorkerPool::shared();
         if (!d->taskPool)
             d->taskPool = std::make_unique<KTTaskQueue>();
         m_concurrent = true;
@@ -199,6 +199,9 @@ void KTEngine::refresh(Changes changes)
 
 QFuture<void> KTEngine::playValue(int value)
 {
+    // The spin's pass follows as soon as the queue's thread has settled it.
+    if (m_concurrent && d->methodPool)
+        d->methodPool->alert();
     return runTask([this, value] { playValueInternal(value, true); });
 }
 

@@ -116,7 +116,7 @@ struct KTEngine::Private {
     std::unique_ptr<KTSettingsStore> store;
     std::function<void(QSettings *)> settingsListener;
     mutable QMutex mutex;
-    std::unique_ptr<KTWorkerPool> methodPool;
+    std::shared_ptr<KTWorkerPool> methodPool;
     std::unique_ptr<KTTaskQueue> taskPool;
     // What the newest pass left for the readers after it (see evaluate); only
     // the thread that plays the spins reads or writes it.

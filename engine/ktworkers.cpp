@@ -125,9 +125,34 @@ void KTWorkerPool::run(qsizetype count, const std::function<void(qsizetype, qsiz
     m_finished.notify_all();
 }
 
+std::shared_ptr<KTWorkerPool> KTWorkerPool::shared()
+{
+    static std::mutex mutex;
+    static std::weak_ptr<KTWorkerPool> current;
+    std::lock_guard lock(mutex);
+    std::shared_ptr<KTWorkerPool> pool = current.lock();
+    if (!pool) {
+        pool = std::make_shared<KTWorkerPool>();
+        current = pool;
+    }
+    return pool;
+}
+
+void KTWorkerPool::alert()
+{
+    if (m_threads.empty())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_alerts;
+    }
+    m_started.notify_all();
+}
+
 void KTWorkerPool::workerLoop(int index)
 {
     uint64_t done = 0;
+    uint64_t alerted = 0;
     std::unique_lock lock(m_mutex);
     for (;;) {
         if (!m_stopping && m_generation == done) {
@@ -135,9 +160,12 @@ void KTWorkerPool::workerLoop(int index)
             watchBriefly([&] { return m_generation != done; }, watchForJob);
             lock.lock();
         }
-        m_started.wait(lock, [&] { return m_stopping || m_generation != done; });
+        m_started.wait(lock, [&] { return m_stopping || m_generation != done || m_alerts != alerted; });
+        alerted = m_alerts;
         if (m_stopping)
             return;
+        if (m_generation == done)
+            continue; // alerted: watch for the job
         done = m_generation;
         if (!m_open)
             continue; // the others took every chunk meanwhile

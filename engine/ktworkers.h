@@ -37,6 +37,14 @@ public:
     KTWorkerPool &operator=(const KTWorkerPool &) = delete;
 
     int threadCount() const { return int(m_threads.size()) + 1; }
+    /// The process's pool, one thread per core, shared by every engine: two
+    /// engines with pools of their own would run twice as many threads as
+    /// cores. Made on first use, gone with its last holder.
+    static std::shared_ptr<KTWorkerPool> shared();
+    /// Tells the workers that a job is near: a sleeping worker wakes and watches
+    /// for it as it does after a job, so that it is already running when the job
+    /// comes (waking a thread takes tens of microseconds, a good share of a job).
+    void alert();
 
     /// Runs work(begin, end) over chunks of [0, count), each index once, and returns
     /// once every chunk is done. Share k is the same range for the same count on
@@ -68,6 +76,7 @@ private:
     // and waking a sleeping thread costs more than the wait.
     std::atomic<uint64_t> m_generation{0}; // one per job, so that a worker runs each job once
     std::atomic<int> m_joined{0};          // workers running chunks of the current job
+    uint64_t m_alerts = 0;                 // one per alert, so that each wakes a worker once
     bool m_busy = false;       // a job is running
     bool m_open = false;       // workers may still join the job (chunks are left)
     bool m_stopping = false;

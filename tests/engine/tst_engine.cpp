@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QTest>
 
+#include <thread>
+
 using namespace KT;
 using namespace KT::Testing;
 
@@ -140,6 +142,7 @@ private slots:
     void playValuesGivesWayToQueuedJobs();
     void workerPoolRunsEachIndexOnce_data();
     void workerPoolRunsEachIndexOnce();
+    void workerPoolTakesCallersInTurn();
     void unitCounting();
     void playModeFilters_data();
     void playModeFilters();
@@ -154,27 +157,37 @@ private slots:
 void TestEngine::poolsOnAndOffAgree_data()
 {
     QTest::addColumn<bool>("concurrent");
-    QTest::newRow("pools off") << false;
-    QTest::newRow("pools on") << true;
+    QTest::addColumn<int>("engineCount");
+    QTest::newRow("pools off") << false << 1;
+    QTest::newRow("pools on") << true << 1;
+    // Two engines share the process's pool: their spins' passes take turns on it.
+    QTest::newRow("two engines on one pool") << true << 2;
 }
 
 void TestEngine::poolsOnAndOffAgree()
 {
     QFETCH(bool, concurrent);
-    const QList<int> results = randomResults(150, 5);
-
-    KTEngine engine;
-    addCatalogue(engine);
-    engine.setConcurrent(concurrent);
-    engine.restart(false, true).waitForFinished();
-    QFuture<void> last;
-    for (int value : results)
-        last = engine.playValue(value); // queued in order, not awaited one by one
-    last.waitForFinished();
-
-    QCOMPARE(engine.playedValues(), results);
-    QVERIFY(observe(engine) == observeFresh(results));
-    engine.setConcurrent(false);
+    QFETCH(int, engineCount);
+    std::vector<std::unique_ptr<KTEngine>> engines;
+    QList<QList<int>> results;
+    for (int k = 0; k < engineCount; ++k) {
+        engines.push_back(std::make_unique<KTEngine>());
+        addCatalogue(*engines.back());
+        engines.back()->setConcurrent(concurrent);
+        engines.back()->restart(false, true).waitForFinished();
+        results.append(randomResults(150, 5 + k));
+    }
+    std::vector<QFuture<void>> last(engines.size());
+    for (qsizetype i = 0; i < 150; ++i) {
+        for (size_t k = 0; k < engines.size(); ++k)
+            last[k] = engines[k]->playValue(results[k][i]); // queued in order, not awaited one by one
+    }
+    for (size_t k = 0; k < engines.size(); ++k) {
+        last[k].waitForFinished();
+        QCOMPARE(engines[k]->playedValues(), results[k]);
+        QVERIFY(observe(*engines[k]) == observeFresh(results[k]));
+        engines[k]->setConcurrent(false);
+    }
 }
 
 void TestEngine::jobsAreLogged()
@@ -408,6 +421,9 @@ void TestEngine::workerPoolRunsEachIndexOnce()
     std::atomic<int> badRanges = 0;
     const qsizetype slow = count / threads;
     for (int round = 1; round <= 20; ++round) {
+        // Half the jobs come after a warning, which wakes the workers early.
+        if (round % 2 == 0)
+            pool.alert();
         pool.run(count, [&](qsizetype begin, qsizetype end) {
             if (begin < 0 || end > count || begin >= end || end - begin > KTWorkerPool::chunkSize)
                 ++badRanges;
@@ -421,6 +437,32 @@ void TestEngine::workerPoolRunsEachIndexOnce()
             QCOMPARE(visits[size_t(i)].load(), round);
     }
     QCOMPARE(badRanges.load(), 0);
+}
+
+void TestEngine::workerPoolTakesCallersInTurn()
+{
+    // The process's pool serves every engine: two threads run jobs on it at
+    // once, and each job still visits each of its indices exactly once.
+    const std::shared_ptr<KTWorkerPool> pool = KTWorkerPool::shared();
+    QCOMPARE(KTWorkerPool::shared(), pool);
+    constexpr int count = 3203;
+    const auto caller = [&pool](std::vector<std::atomic<int>> &visits, std::atomic<int> &wrong) {
+        for (int round = 1; round <= 200; ++round) {
+            pool->alert();
+            pool->run(count, [&](qsizetype begin, qsizetype end) {
+                for (qsizetype i = begin; i < end; ++i)
+                    ++visits[size_t(i)];
+            });
+            for (const std::atomic<int> &v : visits)
+                wrong += v.load() != round ? 1 : 0;
+        }
+    };
+    std::vector<std::atomic<int>> first(count), second(count);
+    std::atomic<int> wrong = 0;
+    std::thread other([&] { caller(second, wrong); });
+    caller(first, wrong);
+    other.join();
+    QCOMPARE(wrong.load(), 0);
 }
 
 void TestEngine::unitCounting()
