@@ -121,11 +121,10 @@ void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) c
         const Block &b = block(from);
         const qsizetype i = from & blockMask;
         const qsizetype count = std::min(to - from, blockSize - i);
-        const uint8_t *played = &b == m_newest ? m_newestPlayed : b.played.get();
-        if (played)
+        if (const uint8_t *played = playedColumn(b))
             std::copy(played + i, played + i + count, out);
         else
-            std::fill(out, out + count, playedAt(b, 0));
+            std::fill(out, out + count, int(commonPlayed(b)));
         if (!m_wide.isEmpty()) {
             for (qsizetype k = 0; k < count; ++k) {
                 if (b.cells[i + k].value == wideMarker)
@@ -154,11 +153,10 @@ void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
                         && entry.numbersPlayed <= UINT8_MAX && (entry.flags & ~0xFF) == 0;
     m_tendances[size_t(index & tendanceMask)] = entry.tendanceValue;
     b.cells[i].value = narrow ? int8_t(entry.value) : wideMarker;
-    // The numbers-played column and common count; of the newest block, from
-    // the copies (written back to both).
-    const bool newest = &b == m_newest;
-    uint8_t common = newest ? m_newestCommon : b.commonPlayed;
-    uint8_t *column = newest ? m_newestPlayed : b.played.get();
+    // The numbers-played column and common count; the newest block's copies
+    // are written back with the block's own.
+    uint8_t common = commonPlayed(b);
+    uint8_t *column = playedColumn(b);
     // A wide entry's count is read from its whole copy; the block's common one stands in.
     const uint8_t played = narrow ? uint8_t(entry.numbersPlayed) : (i == 0 ? 0 : common);
     if (i == 0) {
@@ -172,7 +170,7 @@ void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
     }
     if (column)
         column[i] = played;
-    if (newest) {
+    if (&b == m_newest) {
         m_newestCommon = common;
         m_newestPlayed = column;
     }

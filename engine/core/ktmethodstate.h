@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace KT {
@@ -213,16 +214,15 @@ private:
         const size_t k = size_t(index >> blockBits);
         return k + 1 == m_blocks.size() ? *m_newest : *m_blocks[k];
     }
-    Block &block(qsizetype index)
-    {
-        const size_t k = size_t(index >> blockBits);
-        return k + 1 == m_blocks.size() ? *m_newest : *m_blocks[k];
-    }
+    Block &block(qsizetype index) { return const_cast<Block &>(std::as_const(*this).block(index)); }
+    // A block's numbers-played column (null when it has none) and common count;
+    // the newest block's from the copies at hand.
+    uint8_t *playedColumn(const Block &b) const { return &b == m_newest ? m_newestPlayed : b.played.get(); }
+    uint8_t commonPlayed(const Block &b) const { return &b == m_newest ? m_newestCommon : b.commonPlayed; }
     int playedAt(const Block &b, qsizetype i) const
     {
-        if (&b == m_newest)
-            return m_newestPlayed ? m_newestPlayed[i] : m_newestCommon;
-        return b.playedAt(i);
+        const uint8_t *column = playedColumn(b);
+        return column ? column[i] : commonPlayed(b);
     }
     /// Points m_newest and its copies at the last block.
     void takeNewestFromList();
