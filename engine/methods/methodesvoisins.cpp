@@ -4,6 +4,8 @@
 #include "ktwheel.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -389,6 +391,71 @@ void MethodeTop::setParameters(const QList<KTMethodParameter> &parameters)
 // ---------------------------------------------------------------------------
 // Repeated numbers
 
+namespace {
+
+// The numbers of the results d = n - 1, n - 2 ... whose number comes up at least
+// `times` times among the results 0 ... d, each once, until `limit` are found.
+QList<int> repeatedNumbersByScan(const KTMethodContext &context, int times, int limit)
+{
+    QList<int> list;
+    for (int d = context.count() - 1; d >= 0; --d) {
+        const int g = context.valueAt(d);
+        int seen = 0;
+        for (int i = d; i >= 0 && seen < times; --i) {
+            if (context.valueAt(i) == g)
+                ++seen;
+        }
+        if (seen >= times)
+            appendAbsent(list, g);
+        if (list.size() >= limit)
+            break;
+    }
+    return list;
+}
+
+// The same list from one walk back over the results. A number's newest result
+// decides for the number (all its results lie at or before it, and an older
+// one only ever finds the number already listed or finds fewer), so each
+// number needs its count up to `times` once; the walk counts each result once,
+// going back only as far as a number's count asks. Nothing when a result is
+// not a number of the wheel, which the scan then handles.
+std::optional<QList<int>> repeatedNumbersByWalk(const KTMethodContext &context, int times, int limit)
+{
+    constexpr int wheelSize = int(wheelOrder.size());
+    std::array<int, wheelSize> counted{}; // among the results from ... n - 1
+    std::array<bool, wheelSize> decided{};
+    int from = context.count();
+    const auto countOne = [&] {
+        const int value = context.valueAt(--from);
+        if (value < 0 || value >= wheelSize)
+            return false;
+        ++counted[size_t(value)];
+        return true;
+    };
+    QList<int> list;
+    for (int d = context.count() - 1; d >= 0; --d) {
+        while (from > d) {
+            if (!countOne())
+                return std::nullopt;
+        }
+        const size_t g = size_t(context.valueAt(d)); // counted, so a wheel number
+        if (!decided[g]) {
+            decided[g] = true;
+            while (counted[g] < times && from > 0) {
+                if (!countOne())
+                    return std::nullopt;
+            }
+            if (counted[g] >= times)
+                list.append(int(g));
+        }
+        if (list.size() >= limit)
+            break;
+    }
+    return list;
+}
+
+} // namespace
+
 MethodeTriplette::MethodeTriplette(const QString &name, int repeatCount, int nbVoisins, int nbMaxNumsToPlay)
     : KTStatelessMethod(name, KTMethodType::plein, KTMethodSubType::green1, OnReset::keepItems,
                         QStringLiteral("MethodeTriplette"))
@@ -409,19 +476,8 @@ void MethodeTriplette::computeItems(const KTMethodContext &context)
 
     // Numbers seen at least repeatCount times, the most recently seen first.
     const int limit = std::max(sectorSize(), m_nbMaxNumsToPlay);
-    QList<int> list;
-    for (int d = n - 1; d >= 0; --d) {
-        const int g = context.valueAt(d);
-        int seen = 0;
-        for (int i = d; i >= 0 && seen < m_repeatCount; --i) {
-            if (context.valueAt(i) == g)
-                ++seen;
-        }
-        if (seen >= m_repeatCount)
-            appendAbsent(list, g);
-        if (list.size() >= limit)
-            break;
-    }
+    std::optional<QList<int>> walked = repeatedNumbersByWalk(context, m_repeatCount, limit);
+    QList<int> list = walked ? std::move(*walked) : repeatedNumbersByScan(context, m_repeatCount, limit);
 
     // Their wheel neighbours, nearest first, while the bet stays below sectorSize numbers.
     QList<int> added;

@@ -107,6 +107,8 @@ private slots:
     void parameters();
     void withdrawalTypesAndDeterminism_data();
     void withdrawalTypesAndDeterminism();
+    void repeatedNumbersOverLongGames_data();
+    void repeatedNumbersOverLongGames();
 };
 
 void TestMethodesVoisins::identity_data()
@@ -441,6 +443,49 @@ void TestMethodesVoisins::withdrawalTypesAndDeterminism()
         const Testing::Observed live(clean.state);
         clean.driver.rebuildAndReplay();
         QVERIFY2(Testing::Observed(clean.state) == live, qPrintable(QStringLiteral("seed %1, replay").arg(seed)));
+    }
+}
+
+void TestMethodesVoisins::repeatedNumbersOverLongGames_data()
+{
+    QTest::addColumn<int>("repeatCount");
+    QTest::addColumn<int>("limit");     // NbMaxNumsToPlay (sectorSize stays below it)
+    QTest::addColumn<int>("outcomes");  // results drawn from 0 ... outcomes - 1
+    QTest::addColumn<int>("spins");
+
+    QTest::newRow("three times, thirteen numbers") << 3 << 13 << 37 << 700;
+    QTest::newRow("twice, five numbers") << 2 << 5 << 37 << 400;
+    QTest::newRow("six times, all numbers: slow to fill") << 6 << 35 << 37 << 400;
+    QTest::newRow("three times, few outcomes") << 3 << 13 << 6 << 300;
+    QTest::newRow("once") << 1 << 4 << 37 << 100;
+}
+
+// Without neighbours the numbers are the repeated numbers alone, which the test
+// works out from their definition after every spin: going back from the newest
+// result, each result's number once, if it comes up at least repeatCount times
+// among the results up to that one, until the limit is reached.
+void TestMethodesVoisins::repeatedNumbersOverLongGames()
+{
+    QFETCH(int, repeatCount);
+    QFETCH(int, limit);
+    QFETCH(int, outcomes);
+    QFETCH(int, spins);
+
+    Testing::PlayedMethod played(std::make_unique<MethodeTriplette>(QStringLiteral("Repeats"), repeatCount, 0, limit));
+    played.method().setSectorSize(1);
+    QRandomGenerator random(quint32(repeatCount * 1000 + outcomes));
+    QList<int> results;
+    for (int spin = 0; spin < spins; ++spin) {
+        results.append(int(random.bounded(outcomes)));
+        played.driver.play(results.last());
+
+        Numbers expected;
+        for (qsizetype d = results.size() - 1; results.size() >= 3 && d >= 0 && expected.size() < limit; --d) {
+            const int number = results[d];
+            if (results.first(d + 1).count(number) >= repeatCount && !expected.contains(number))
+                expected.append(number);
+        }
+        QVERIFY2(played.method().numbers() == expected, qPrintable(QStringLiteral("after spin %1").arg(spin)));
     }
 }
 
