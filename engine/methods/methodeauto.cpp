@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 
 #include <array>
+#include <atomic>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -44,6 +45,19 @@ const KTMethodSortByScore *sharedScoreSort(int sortType)
         return nullptr;
     return table.byScore[size_t(sortType)];
 }
+
+// The mark an automatic method of that sort sets on its choice: 1 the ratio's,
+// 2 the tendance's, 0 none.
+int markKind(int sortType)
+{
+    if (sortType == int(KTMethodSortType::ScoreRatioCt))
+        return 1;
+    return sortType == int(KTMethodSortType::ScoreTendance) ? 2 : 0;
+}
+
+// Counts the changes of any automatic method's sort, after which each one
+// finds again whether it is the only one of its list that sets its mark.
+std::atomic<int> sortChanges{0};
 
 } // namespace
 
@@ -89,6 +103,17 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
     m_candidateIds.clear();
     m_boardCells.clear();
     m_self = nullptr;
+    m_markedRow = -1;
+    m_sortChangesSeen = sortChanges.load(std::memory_order_relaxed);
+    int markers = 0; // the automatic methods of the list that set this one's mark
+    for (const KTMethodState *s : states) {
+        const KTMethod *method = s->method();
+        if (method->type() != KTMethodType::automatic)
+            continue;
+        if (const auto *other = dynamic_cast<const MethodeAuto *>(method))
+            markers += markKind(other->sortType()) == markKind(m_sortType) ? 1 : 0;
+    }
+    m_soleMarker = markKind(m_sortType) != 0 && markers == 1;
     const bool byScore = dynamic_cast<const KTMethodSortByScore *>(m_sort.get()) != nullptr;
     for (qsizetype row = 0; row < states.size(); ++row) {
         KTMethodState *s = states[row];
@@ -106,7 +131,7 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
         m_candidateIds.push_back(method->methodId());
         // A full list only means that this score is worked out here, later.
         const int slot = byScore ? s->addRankingSort(m_sortType) : -1;
-        m_boardCells.push_back(slot >= 0 ? BoardCell{row, slot} : BoardCell{});
+        m_boardCells.push_back({row, slot});
     }
 }
 
@@ -144,6 +169,7 @@ void MethodeAuto::setSortType(int type)
     m_sortType = type;
     m_sort = std::move(sort);
     m_candidateSource.clear(); // registers the new sort with the candidates
+    sortChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 void MethodeAuto::computeItems(const KTMethodContext &context)
@@ -153,15 +179,20 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
 
     KTMethodState *self = nullptr;
     const KTMethodState *choice = nullptr;
+    size_t choiceIndex = 0; // among the candidates
     if (context.count() > 0) {
         // The candidates, in registration order: those that type, sub-type, id and
         // group admit (kept while the list of states stays the same) whose
         // visibility bits qualify.
+        if (m_sortChangesSeen != sortChanges.load(std::memory_order_relaxed))
+            m_candidateSource.clear(); // another method's sort changed: which ones mark may have
         refreshStaticCandidates(context.methodStates());
         self = m_self;
         const KTMethodState *best = nullptr;
+        size_t bestIndex = 0;
         double bestScore = std::numeric_limits<double>::lowest();
         const KTMethodState *previous = nullptr;
+        size_t previousIndex = 0;
         int previousEcart = -1;
         const unsigned required = unsigned(m_requiredBits);
         // Most candidates' scores were worked out in this spin's pass; the board
@@ -206,25 +237,31 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
             });
             if (wasChosen) {
                 previous = s;
+                previousIndex = i;
                 previousEcart = read.ecart;
             }
             if (scoreSort) {
                 const double score = read.score;
                 if (score > bestScore || (score == bestScore && m_sort->compare(s, best) >= 1)) {
                     best = s;
+                    bestIndex = i;
                     bestScore = score;
                 }
             } else if (!best || m_sort->compare(s, best) >= 1) {
                 best = s;
+                bestIndex = i;
             }
         }
 
         if (m_sticky) {
             if (bestScore < 100.0)
                 best = nullptr;
-            choice = previous && previousEcart == 1 ? previous : best;
+            const bool keep = previous && previousEcart == 1;
+            choice = keep ? previous : best;
+            choiceIndex = keep ? previousIndex : bestIndex;
         } else {
             choice = best;
+            choiceIndex = bestIndex;
         }
     }
 
@@ -270,13 +307,27 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
     const bool byRatio = m_sortType == int(KTMethodSortType::ScoreRatioCt);
     const bool byTendance = m_sortType == int(KTMethodSortType::ScoreTendance);
     if ((byRatio || byTendance) && !alreadyMarked) {
-        for (KTMethodState *s : context.methodStates()) {
-            const bool mark = s == choice;
+        const QList<KTMethodState *> &states = context.methodStates();
+        const auto setMark = [byRatio](KTMethodState *s, bool on) {
             if (byRatio)
-                s->setChosenByRatio(mark);
+                s->setChosenByRatio(on);
             else
-                s->setChosenByTendance(mark);
+                s->setChosenByTendance(on);
+        };
+        // Every state's mark becomes whether it is the choice. Once this method,
+        // the only one of the list that sets this mark, has marked the list, the
+        // state it marked last is the only one that carries the mark; the others'
+        // marks are left unread, thousands of lines that the pass has just
+        // written on the other core.
+        const qsizetype choiceRow = m_boardCells[choiceIndex].row;
+        if (m_soleMarker && m_markedRow >= 0) {
+            setMark(states[m_markedRow], false);
+            setMark(states[choiceRow], true);
+        } else {
+            for (KTMethodState *s : states)
+                setMark(s, s == choice);
         }
+        m_markedRow = choiceRow;
     }
 
     setItems(items);

@@ -68,14 +68,20 @@ private:
     // Their method ids, beside them: reading each one from its method would be
     // one more object to wait for per candidate and spin.
     std::vector<int> m_candidateIds;
-    // Where a ranking board holds their scores: the position in the list of
-    // states and the slot of this method's sort (-1: not held).
+    // Their positions in the list of states, and where a ranking board holds
+    // their scores: the slot of this method's sort (-1: not held).
     struct BoardCell {
         qsizetype row = -1;
         int slot = -1;
     };
     std::vector<BoardCell> m_boardCells;
     KTMethodState *m_self = nullptr;
+    // Whether this is the only automatic method of the list that sets its mark
+    // on its choice (see computeItems), and the row of the state it marked last
+    // (-1: it has not marked the list yet).
+    bool m_soleMarker = false;
+    qsizetype m_markedRow = -1;
+    int m_sortChangesSeen = 0;
 };
 
 } // namespace KT

@@ -151,6 +151,82 @@ private slots:
         QVERIFY(!self->addZero());
     }
 
+    void marksFollowTheChoices_data()
+    {
+        QTest::addColumn<QList<int>>("sorts"); // the automatic methods', in registration order
+        QTest::addColumn<int>("changeAt");     // spin at which the last one's sort becomes the first's (-1: never)
+        using Sort = KTMethodSortType;
+        QTest::newRow("one by ratio") << QList<int>{int(Sort::ScoreRatioCt)} << -1;
+        QTest::newRow("by ratio and by tendance") << QList<int>{int(Sort::ScoreRatioCt), int(Sort::ScoreTendance)} << -1;
+        QTest::newRow("two by ratio") << QList<int>{int(Sort::ScoreRatioCt), int(Sort::ScoreRatioCt)} << -1;
+        QTest::newRow("a second by tendance once a sort changes")
+            << QList<int>{int(Sort::ScoreTendance), int(Sort::ScoreMasseEgale)} << 25;
+    }
+
+    // Whenever an automatic method of the ratio or tendance kind settles on a
+    // choice that does not carry its mark yet, every state's mark becomes
+    // whether it is that choice. The test keeps the marks that rule gives and
+    // compares them with every state's after each spin and withdrawal.
+    void marksFollowTheChoices()
+    {
+        QFETCH(QList<int>, sorts);
+        QFETCH(int, changeAt);
+
+        Table table;
+        table.prepareScores = true;
+        table.useBoard();
+        const QList<QList<int>> lists = {{1, 2, 3}, {4, 5}, {6}, {7, 8, 9, 10}, {11, 0}, {12, 13, 14, 15, 16}};
+        QSet<int> firstThree;
+        for (qsizetype k = 0; k < lists.size(); ++k) {
+            KTMethodState *state = table.addNumbers(QStringLiteral("m%1").arg(k), lists[k]);
+            if (k < 3)
+                firstThree.insert(state->method()->methodId());
+        }
+        QList<MethodeAuto *> automatic;
+        for (qsizetype k = 0; k < sorts.size(); ++k) // the second one ranks only the first three lists
+            automatic.append(table.addAuto(KTMethodSortType(sorts[k]), false, k == 1 ? firstThree : QSet<int>{}));
+
+        const auto kindOf = [](int sort) {
+            return sort == int(KTMethodSortType::ScoreRatioCt) ? 1 : sort == int(KTMethodSortType::ScoreTendance) ? 2 : 0;
+        };
+        QHash<const KTMethodState *, int> expected; // bit 1 the ratio's mark, bit 2 the tendance's
+        const auto followRule = [&] {
+            for (const MethodeAuto *method : std::as_const(automatic)) {
+                const int kind = kindOf(method->sortType());
+                const KTMethodState *choice = nullptr;
+                for (const KTMethodState *s : table.states())
+                    choice = s->method()->methodId() == method->chosenId() ? s : choice;
+                if (kind == 0 || !choice || (expected.value(choice) & kind))
+                    continue;
+                for (const KTMethodState *s : table.states())
+                    expected[s] = (expected.value(s) & ~kind) | (s == choice ? kind : 0);
+            }
+        };
+        const auto check = [&](const QString &when) {
+            for (const KTMethodState *s : table.states()) {
+                const int marks = (s->chosenByRatio() ? 1 : 0) | (s->chosenByTendance() ? 2 : 0);
+                QVERIFY2(marks == expected.value(s), qPrintable(when + QStringLiteral(": ") + s->method()->name()));
+            }
+        };
+
+        QRandomGenerator random(99);
+        for (int spin = 0; spin < 80; ++spin) {
+            if (spin == changeAt)
+                automatic.last()->setSortType(sorts.first());
+            table.play(int(random.bounded(17)));
+            followRule();
+            check(QStringLiteral("spin %1").arg(spin));
+            if (spin % 7 == 6) {
+                table.withdraw();
+                followRule();
+                check(QStringLiteral("withdrawal after spin %1").arg(spin));
+                table.play(int(random.bounded(17)));
+                followRule();
+                check(QStringLiteral("spin %1 again").arg(spin));
+            }
+        }
+    }
+
     void candidatesFollowTheListOfStates()
     {
         // The candidates are kept from one spin to the next; a state registered
