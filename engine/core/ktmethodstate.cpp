@@ -613,13 +613,6 @@ double KTMethodState::winPercent() const
     return counted > 0 ? double(m_wins) / double(counted) * 100.0 : 0.0;
 }
 
-double KTMethodState::coveragePercent() const
-{
-    if (m_history.isEmpty() || m_wheelSize == 0)
-        return 0.0;
-    return (double(m_numbersPlayedTotal) / double(m_history.size())) / double(m_wheelSize) * 100.0;
-}
-
 KTTendance KTMethodState::tendanceOf(double x) const
 {
     return KTStatRules::tendanceClass(x, m_scoreOffset, m_config->tendanceBand);
@@ -770,7 +763,9 @@ int KTMethodState::addRankingSort(int sortType)
 void KTMethodState::setRankingScores(const double *scores, int count) const
 {
     count = std::clamp(count, 0, int(m_ranking.sortCount));
-    std::copy(scores, scores + count, m_ranking.scores.begin());
+    // At most four: a loop, where a copy would call the library's memmove.
+    for (int i = 0; i < count; ++i)
+        m_ranking.scores[size_t(i)] = scores[i];
     m_ranking.scoreCount = int8_t(count);
     m_cacheValid |= RankingScoresCache;
     m_ranking.published.store(true, std::memory_order_release);

@@ -368,7 +368,13 @@ public:
         return m_shortTermCount > 0 ? n % m_shortTermCount : 0;
     }
     double winPercent() const;
-    double coveragePercent() const;
+    // Inline, as the scores of every state read it after each spin.
+    double coveragePercent() const
+    {
+        if (m_history.isEmpty() || m_wheelSize == 0)
+            return 0.0;
+        return (double(m_numbersPlayedTotal) / double(m_history.size())) / double(m_wheelSize) * 100.0;
+    }
     /// g < 0 stands for the current écart.
     bool isInBlock(int g) const
     {

@@ -430,10 +430,14 @@ double KTMethodSortByScoreTendanceOrange::score(const KTMethodState &state) cons
 
 double KTMethodSortByScoreMasseEgale::score(const KTMethodState &state) const
 {
-    double x = notifBonus(state) + ecartMaxBonus(state) + shortTermAdvantage(state) / 10.0;
+    // The catalogue's hidden lists are ranked by this score: the percentages are
+    // worked out once for both of their uses.
+    const double aboveCoverage = shortTermWinPercent(state) - state.coveragePercent();
+    const double advantage = aboveCoverage * 10.0; // shortTermAdvantage
+    double x = notifBonus(state) + ecartMaxBonus(state) + advantage / 10.0;
     const KTStateHistory &history = state.history();
     if (!history.isEmpty() && (history.lastFlags() & KTStateEntry::BalancePositive) && newestIsUp(state)
-        && shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold())
+        && aboveCoverage >= state.scoreThreshold())
         x += 100.0 * state.compteurME();
     return x;
 }
