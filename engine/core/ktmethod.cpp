@@ -77,11 +77,6 @@ void KTMethod::setCentreNumber(int number)
     m_centreNumber = -1;
 }
 
-bool KTMethod::isWinningNumber(int result, bool zeroCounts) const
-{
-    return hasNumber(result) || (zeroCounts && result == 0);
-}
-
 void KTMethod::dropStaleCentre()
 {
     if (m_centreNumber != -1 && !m_numbers.contains(m_centreNumber))

@@ -91,8 +91,9 @@ public:
     void setNumbers(const QList<int> &numbers, bool alsoItems);
     /// -1 clears the centre; a number outside `numbers` is refused with a warning.
     void setCentreNumber(int number);
-    /// True when result is covered, or when zeroCounts is set and result is 0.
-    bool isWinningNumber(int result, bool zeroCounts) const;
+    /// True when result is covered, or when zeroCounts is set and result is 0
+    /// (inline: every state asks it after each spin, and the pass's look-ahead too).
+    bool isWinningNumber(int result, bool zeroCounts) const { return hasNumber(result) || (zeroCounts && result == 0); }
 
     /// Guards every call into the method and every read of its items or its state.
     /// Taken after the engine's mutex when both are needed, never before it.
