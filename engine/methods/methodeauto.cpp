@@ -199,15 +199,19 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
         // holds them side by side, else each candidate holds its own.
         const KTRankingBoard *board = context.rankingBoard();
         const bool fromBoard = scoreSort && board && board->serves(context.methodStates());
-        // When the candidates themselves are read (no board, or a visibility to
-        // check), the ones further on are asked into cache meanwhile.
-        const bool readsCandidates = !fromBoard || required != 0;
-        for (size_t i = 0; i < m_staticCandidates.size(); ++i) {
+        // A better score takes the lead; an equal one asks the sort's order.
+        const auto consider = [&](size_t i, double score) {
             const KTMethodState *s = m_staticCandidates[i];
-            if (readsCandidates && i + 8 < m_staticCandidates.size())
-                m_staticCandidates[i + 8]->prefetchRanking();
+            if (score > bestScore || (score == bestScore && m_sort->compare(s, best) >= 1)) {
+                best = s;
+                bestIndex = i;
+                bestScore = score;
+            }
+        };
+        const auto rank = [&](size_t i) {
+            const KTMethodState *s = m_staticCandidates[i];
             if (required != 0 && (s->visibilityMask() & required) != required)
-                continue;
+                return;
             // What the ranking reads of a candidate. The published scores are read
             // without the candidates' locks, which would bring each one's memory
             // to this thread only for the workers to take it back next spin; the
@@ -240,16 +244,34 @@ void MethodeAuto::computeItems(const KTMethodContext &context)
                 previousIndex = i;
                 previousEcart = read.ecart;
             }
-            if (scoreSort) {
-                const double score = read.score;
-                if (score > bestScore || (score == bestScore && m_sort->compare(s, best) >= 1)) {
-                    best = s;
-                    bestIndex = i;
-                    bestScore = score;
-                }
-            } else if (!best || m_sort->compare(s, best) >= 1) {
+            if (scoreSort)
+                consider(i, read.score);
+            else if (!best || m_sort->compare(s, best) >= 1) {
                 best = s;
                 bestIndex = i;
+            }
+        };
+        const size_t count = m_staticCandidates.size();
+        if (fromBoard && required == 0) {
+            // The common case, a thousand candidates for some methods, after every
+            // spin: the board's scores alone, the rest through the full rank.
+            const int chosenId = m_sticky ? last : -1;
+            for (size_t i = 0; i < count; ++i) {
+                const std::optional<double> score = m_candidateIds[i] != chosenId
+                                                        ? board->score(m_boardCells[i].row, m_boardCells[i].slot)
+                                                        : std::nullopt;
+                if (score)
+                    consider(i, *score);
+                else
+                    rank(i);
+            }
+        } else {
+            // The candidates themselves are read (no board, or a visibility to
+            // check): the ones further on are asked into cache meanwhile.
+            for (size_t i = 0; i < count; ++i) {
+                if (i + 8 < count)
+                    m_staticCandidates[i + 8]->prefetchRanking();
+                rank(i);
             }
         }
 
