@@ -335,7 +335,7 @@ inline void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry
     }
 }
 
-void KTMethodState::recordEntry(const KTStateEntry &entry, CurveRingUndo *undo)
+inline void KTMethodState::recordEntry(const KTStateEntry &entry, CurveRingUndo *undo)
 {
     const CurveShape before = currentShape();
     countEntry(m_history.size(), entry);
@@ -352,7 +352,7 @@ void KTMethodState::recordEntry(const KTStateEntry &entry, CurveRingUndo *undo)
 // point and opens a new one; unless the payout is 1, the segment it makes the
 // second-to-last gets no payout at its close, which the previous second-to-last
 // now does get: that closing point and every point after it rise by the payout.
-void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed,
+inline void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed,
                                     CurveRingUndo *undo) const
 {
     const qsizetype entries = before.entries;
