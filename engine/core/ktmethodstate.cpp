@@ -352,8 +352,11 @@ inline void KTMethodState::recordEntry(const KTStateEntry &entry, CurveRingUndo 
 // point and opens a new one; unless the payout is 1, the segment it makes the
 // second-to-last gets no payout at its close, which the previous second-to-last
 // now does get: that closing point and every point after it rise by the payout.
-inline void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed,
-                                    CurveRingUndo *undo) const
+// Inlined into its callers (the compiler finds it too big to do so unasked): a
+// spin's step runs it for every state.
+[[gnu::always_inline]] inline void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before,
+                                                                  int flags, int numbersPlayed,
+                                                                  CurveRingUndo *undo) const
 {
     const qsizetype entries = before.entries;
     const qsizetype steps = qsizetype(before.closedGapsSum) + before.wins + before.open + 1;
