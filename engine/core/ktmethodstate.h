@@ -205,7 +205,6 @@ private:
         // block keeps one count until an entry differs, then one per entry.
         uint8_t commonPlayed = 0;
         std::unique_ptr<uint8_t[]> played;
-        int playedAt(qsizetype i) const { return played ? played[i] : commonPlayed; }
     };
 
     // The newest block from the address kept at hand, the others from the list.

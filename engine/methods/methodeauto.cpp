@@ -106,18 +106,14 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
     m_markedRow = -1;
     m_sortChangesSeen = sortChanges.load(std::memory_order_relaxed);
     int markers = 0; // the automatic methods of the list that set this one's mark
-    for (const KTMethodState *s : states) {
-        const KTMethod *method = s->method();
-        if (method->type() != KTMethodType::automatic)
-            continue;
-        if (const auto *other = dynamic_cast<const MethodeAuto *>(method))
-            markers += markKind(other->sortType()) == markKind(m_sortType) ? 1 : 0;
-    }
-    m_soleMarker = markKind(m_sortType) != 0 && markers == 1;
     const bool byScore = dynamic_cast<const KTMethodSortByScore *>(m_sort.get()) != nullptr;
     for (qsizetype row = 0; row < states.size(); ++row) {
         KTMethodState *s = states[row];
         const KTMethod *method = s->method();
+        if (method->type() == KTMethodType::automatic) {
+            if (const auto *other = dynamic_cast<const MethodeAuto *>(method))
+                markers += markKind(other->sortType()) == markKind(m_sortType) ? 1 : 0;
+        }
         if (method->methodId() == methodId()) {
             m_self = s;
             continue;
@@ -133,6 +129,7 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
         const int slot = byScore ? s->addRankingSort(m_sortType) : -1;
         m_boardCells.push_back({row, slot});
     }
+    m_soleMarker = markKind(m_sortType) != 0 && markers == 1;
 }
 
 void MethodeAuto::prepareRankingScores(const KTMethodState *state)

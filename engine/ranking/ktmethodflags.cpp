@@ -11,7 +11,7 @@ namespace {
 // The short-term win percent is at least scoreThreshold above the coverage.
 bool shortTermHighlighted(const KTMethodState &state)
 {
-    return KTScores::shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold();
+    return KTScores::shortTermAboveCoverage(state) >= state.scoreThreshold();
 }
 
 bool newestHas(const KTMethodState &state, int flag)

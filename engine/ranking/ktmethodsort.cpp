@@ -114,15 +114,21 @@ double shortTermWinPercent(const KTMethodState &state)
     return denominator > 0 ? double(state.shortTermWinCount()) / double(denominator) * 100.0 : 0.0;
 }
 
+double shortTermAboveCoverage(const KTMethodState &state)
+{
+    return shortTermWinPercent(state) - state.coveragePercent();
+}
+
 double shortTermAdvantage(const KTMethodState &state)
 {
-    return (shortTermWinPercent(state) - state.coveragePercent()) * 10.0;
+    return shortTermAboveCoverage(state) * 10.0;
 }
 
 double shortTermScore(const KTMethodState &state)
 {
-    double score = shortTermAdvantage(state);
-    if (shortTermWinPercent(state) - state.coveragePercent() >= state.scoreThreshold() && newestIsUp(state))
+    const double aboveCoverage = shortTermAboveCoverage(state);
+    double score = aboveCoverage * 10.0; // the advantage
+    if (aboveCoverage >= state.scoreThreshold() && newestIsUp(state))
         score += 100.0 * runWins(state, [&](qsizetype i) { return isUp(state, state.history().tendanceAt(i)); });
     if (state.useNotif() && state.currentEcart() >= state.ecartNotif())
         score += 10000.0;
@@ -430,11 +436,10 @@ double KTMethodSortByScoreTendanceOrange::score(const KTMethodState &state) cons
 
 double KTMethodSortByScoreMasseEgale::score(const KTMethodState &state) const
 {
-    // The catalogue's hidden lists are ranked by this score: the percentages are
-    // worked out once for both of their uses.
-    const double aboveCoverage = shortTermWinPercent(state) - state.coveragePercent();
-    const double advantage = aboveCoverage * 10.0; // shortTermAdvantage
-    double x = notifBonus(state) + ecartMaxBonus(state) + advantage / 10.0;
+    // The catalogue's hidden lists are ranked by this score after every spin:
+    // the percentages are worked out once for both of their uses.
+    const double aboveCoverage = shortTermAboveCoverage(state);
+    double x = notifBonus(state) + ecartMaxBonus(state) + aboveCoverage * 10.0 / 10.0; // the advantage's tenth
     const KTStateHistory &history = state.history();
     if (!history.isEmpty() && (history.lastFlags() & KTStateEntry::BalancePositive) && newestIsUp(state)
         && aboveCoverage >= state.scoreThreshold())

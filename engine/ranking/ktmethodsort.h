@@ -47,6 +47,9 @@ int ecartMaxBonus(const KTMethodState &state);
 /// 10000 when notifications are on and the current écart has reached the notification gap.
 int notifBonus(const KTMethodState &state);
 double shortTermWinPercent(const KTMethodState &state);
+/// How far the short-term win percent lies above the coverage percent.
+double shortTermAboveCoverage(const KTMethodState &state);
+/// Ten times that.
 double shortTermAdvantage(const KTMethodState &state);
 double shortTermScore(const KTMethodState &state);
 /// The newest tendance value, 0 when there is none or it is not a number.
