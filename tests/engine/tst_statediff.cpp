@@ -256,6 +256,8 @@ private slots:
     void randomHistories();
     void blockSearch_data();
     void blockSearch();
+    void regressionSlope_data();
+    void regressionSlope();
 };
 
 void TestStateDiff::randomHistories_data()
@@ -504,6 +506,69 @@ void TestStateDiff::blockSearch()
                                      .arg(cell)));
             QVERIFY(check(&kept));
         }
+    }
+}
+
+// The slope from running sums against least squares summed in doubles point by
+// point, to the bit: curves near the start and far along, values up to the
+// largest a curve reaches and well past them, windows of every length the
+// tendance and the trend take, and past the sizes a state ever has.
+void TestStateDiff::regressionSlope_data()
+{
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("spread"); // the points lie within ± spread of a rising line
+    QTest::addColumn<quint32>("seed");
+
+    QTest::newRow("tendance window at the start") << qint64(0) << 25 << 300 << 31u;
+    QTest::newRow("tendance window far along") << qint64(40000) << 25 << 300000 << 32u;
+    QTest::newRow("trend windows") << qint64(1200) << 30 << 5000 << 33u;
+    QTest::newRow("two points") << qint64(7) << 2 << 100 << 34u;
+    QTest::newRow("one point: no slope") << qint64(7) << 1 << 100 << 35u;
+    QTest::newRow("flat") << qint64(99) << 25 << 0 << 36u;
+    QTest::newRow("longest window") << qint64(3000) << 64 << 1000000 << 37u;
+    QTest::newRow("wider than a state keeps") << qint64(500) << 200 << 1000 << 38u;
+    QTest::newRow("beyond a million points") << qint64(3000000) << 25 << 1000 << 39u;
+    QTest::newRow("values past 2^26") << qint64(100) << 25 << 90000000 << 40u;
+}
+
+void TestStateDiff::regressionSlope()
+{
+    QFETCH(qint64, from);
+    QFETCH(int, count);
+    QFETCH(int, spread);
+    QFETCH(quint32, seed);
+
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 200; ++round) {
+        const int rise = random.bounded(-50, 51);
+        QList<int> points(count);
+        qint64 sy = 0, sxy = 0;
+        double sx = 0, sxx = 0, dsy = 0, dsxy = 0;
+        for (int i = 0; i < count; ++i) {
+            const qint64 x = from + 1 + i;
+            points[i] = int(rise * i + (spread > 0 ? random.bounded(-spread, spread + 1) : 0));
+            sy += points[i];
+            sxy += x * points[i];
+            sx += double(x);
+            sxx += double(x) * double(x);
+            dsy += points[i];
+            dsxy += double(x) * points[i];
+        }
+        const double n = count;
+        double expected = (n * dsxy - sx * dsy) / (n * sxx - sx * sx);
+        if (!std::isfinite(expected))
+            expected = 0.0;
+        double meanX = 0, meanY = 0;
+        const double slope = KTStatRules::slopeOfSums(sy, sxy, from, count, &meanX, &meanY);
+        if (std::memcmp(&slope, &expected, sizeof slope) != 0)
+            QFAIL(qPrintable(QStringLiteral("round %1: slope %2, expected %3")
+                                 .arg(round)
+                                 .arg(slope, 0, 'g', 17)
+                                 .arg(expected, 0, 'g', 17)));
+        QCOMPARE(meanX, sx / n);
+        QCOMPARE(meanY, dsy / n);
+        QCOMPARE(KTStatRules::fitSlope(points.constData(), from, from, count), slope);
     }
 }
 
