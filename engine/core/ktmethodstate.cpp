@@ -181,7 +181,20 @@ void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
         m_wide.remove(index);
 }
 
-void KTStateHistory::append(const KTStateEntry &entry)
+#ifndef QT_NO_DEBUG
+void KTStateHistory::checkLeavingTendance() const
+{
+    if (m_tendancesHeld == tendancesKept) {
+        const qsizetype leaving = m_size - tendancesKept;
+        const double kept = m_tendances[size_t(leaving & tendanceMask)];
+        const double again = olderTendance(leaving);
+        Q_ASSERT_X((std::isnan(kept) && std::isnan(again)) || kept == again, "KTStateHistory::append",
+                   "an older tendance is worked out differently");
+    }
+}
+#endif
+
+void KTStateHistory::appendEntry(const KTStateEntry &entry)
 {
     if (size_t(m_size >> blockBits) == m_blocks.size()) {
         m_blocks.push_back(std::unique_ptr<Block>(new Block));
@@ -190,15 +203,7 @@ void KTStateHistory::append(const KTStateEntry &entry)
     if (!m_tendances)
         m_tendances.reset(new double[size_t(tendancesKept)]);
 #ifndef QT_NO_DEBUG
-    // Debug builds (the sanitizer suites) check that the tendance leaving the
-    // ring is worked out again to the same bits.
-    if (m_tendancesHeld == tendancesKept) {
-        const qsizetype leaving = m_size - tendancesKept;
-        const double kept = m_tendances[size_t(leaving & tendanceMask)];
-        const double again = olderTendance(leaving);
-        Q_ASSERT_X((std::isnan(kept) && std::isnan(again)) || kept == again, "KTStateHistory::append",
-                   "an older tendance is worked out differently");
-    }
+    checkLeavingTendance();
 #endif
     store(m_size, entry);
     ++m_size;
@@ -230,20 +235,12 @@ void KTStateHistory::prefetch(int stage, qsizetype older) const
         entry(block(older), older);
 }
 
-void KTStateHistory::setLastTendanceAndFlags(double tendanceValue, int flags)
+void KTStateHistory::rewriteEntry(qsizetype index, double tendanceValue, int flags)
 {
-    const qsizetype index = m_size - 1;
-    Block &b = *m_newest; // the newest entry's block
-    const qsizetype i = index & blockMask;
-    if (b.cells[i].value == wideMarker || (flags & ~0xFF) != 0) {
-        KTStateEntry entry = at(index);
-        entry.tendanceValue = tendanceValue;
-        entry.flags = flags;
-        store(index, entry);
-        return;
-    }
-    m_tendances[size_t(index & tendanceMask)] = tendanceValue;
-    b.cells[i].flags = uint8_t(flags);
+    KTStateEntry entry = at(index);
+    entry.tendanceValue = tendanceValue;
+    entry.flags = flags;
+    store(index, entry);
 }
 
 void KTStateHistory::removeLast()
@@ -309,7 +306,8 @@ inline void KTMethodState::countGapInHistogram(int gap)
         m_largestSums.cells = -1;
 }
 
-inline void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
+// Inlined, as recordEntry is into the spin's step: every state runs both every spin.
+[[gnu::always_inline]] inline void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
 {
     if (index % checkpointStride == 0)
         m_playedCheckpoints.push_back(m_numbersPlayedTotal);
@@ -335,12 +333,13 @@ inline void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry
     }
 }
 
-inline void KTMethodState::recordEntry(const KTStateEntry &entry, CurveRingUndo *undo)
+[[gnu::always_inline]] inline void KTMethodState::recordEntry(const KTStateEntry &entry, CurveRingUndo *undo)
 {
     const CurveShape before = currentShape();
     countEntry(m_history.size(), entry);
     m_history.append(entry);
-    updateWindowCounts();
+    if (!slideWindowCounts(entry.flags))
+        updateWindowCounts();
     if (m_curveRing.valid) // else rebuilt when next read
         extendCurveRing(m_curveRing, before, entry.flags, entry.numbersPlayed, undo);
 }
@@ -482,6 +481,34 @@ void KTMethodState::recountFromHistory()
     m_window = {};
     updateWindowCounts();
     m_curveRing.valid = false;
+}
+
+// A spin's usual step of the window: the newest entry (with these flags) joins,
+// and the oldest leaves or stays, its flags still in the bits. False, having
+// changed nothing, for any other step.
+inline bool KTMethodState::slideWindowCounts(int newestFlags)
+{
+    const qsizetype end = m_history.size();
+    const qsizetype start = end - shortTermWindow();
+    WindowCounts &window = m_window;
+    const qsizetype leaving = start - window.start;
+    const qsizetype leaverAge = end - 1 - window.start;
+    if (window.end != end - 1 || start > window.end || leaving < 0 || leaving > 1
+        || (leaving == 1 && leaverAge >= WindowCounts::bitsKept))
+        return false;
+    const unsigned won = unsigned(newestFlags) & KTStateEntry::Won;
+    const unsigned neutral = (newestFlags & KTStateEntry::Neutral) ? 1 : 0;
+    window.wins += int(won);
+    window.neutral += int(neutral);
+    window.wonBits = (window.wonBits << 1) | won;
+    window.neutralBits = (window.neutralBits << 1) | neutral;
+    if (leaving == 1) {
+        window.wins -= int((window.wonBits >> leaverAge) & 1);
+        window.neutral -= int((window.neutralBits >> leaverAge) & 1);
+    }
+    window.start = start;
+    window.end = end;
+    return true;
 }
 
 inline void KTMethodState::updateWindowCounts()
@@ -666,8 +693,17 @@ int KTMethodState::confirmedDominantCount(int skip, int wanted) const
 
 int KTMethodState::confirmedDominant() const
 {
-    if (m_confirmedDominant < 0)
-        m_confirmedDominant = confirmedDominantCount(0, 1);
+    if (m_confirmedDominant < 0) {
+        // The walk for one pattern stops at the third newest win: the pattern is
+        // the two newest wins on dominant gaps after one that is not.
+        const size_t held = m_recentWins.size();
+        if (m_wins >= 3 && held >= 3) {
+            m_confirmedDominant = isDominant(m_recentWins[held - 1].ecart) && isDominant(m_recentWins[held - 2].ecart)
+                                  && !isDominant(m_recentWins[held - 3].ecart);
+        } else {
+            m_confirmedDominant = confirmedDominantCount(0, 1);
+        }
+    }
     Q_ASSERT_X(m_confirmedDominant == confirmedDominantCount(0, 1), "confirmedDominant",
                "a change of the wins or of the block did not drop the kept count");
     return m_confirmedDominant;

@@ -162,9 +162,41 @@ public:
     /// A copy of every entry, for callers that keep a list.
     QList<KTStateEntry> toList() const;
 
-    void append(const KTStateEntry &entry);
+    void append(const KTStateEntry &entry)
+    {
+        // Every spin of every state appends: the usual entry (narrow, within the
+        // newest block, its numbers played kept as the block keeps them) is written
+        // here, the others out of line.
+        const qsizetype i = m_size & blockMask;
+        const bool narrow = entry.value > wideMarker && entry.value <= INT8_MAX && entry.numbersPlayed >= 0
+                            && entry.numbersPlayed <= UINT8_MAX && (entry.flags & ~0xFF) == 0;
+        if (i == 0 || !narrow || !m_wide.isEmpty() || (!m_newestPlayed && entry.numbersPlayed != m_newestCommon)) {
+            appendEntry(entry);
+            return;
+        }
+#ifndef QT_NO_DEBUG
+        checkLeavingTendance();
+#endif
+        m_tendances[size_t(m_size & tendanceMask)] = entry.tendanceValue;
+        m_newest->cells[i] = {int8_t(entry.value), uint8_t(entry.flags)};
+        if (m_newestPlayed)
+            m_newestPlayed[i] = uint8_t(entry.numbersPlayed);
+        ++m_size;
+        Q_ASSERT_X(entry.ecart == ecartAt(m_size - 1), "KTStateHistory::append", "the gap is not the one counted back");
+        m_tendancesHeld = int(std::min<qsizetype>(m_tendancesHeld + 1, tendancesKept));
+    }
     /// Changes the tendance value and flags of the newest entry.
-    void setLastTendanceAndFlags(double tendanceValue, int flags);
+    void setLastTendanceAndFlags(double tendanceValue, int flags)
+    {
+        const qsizetype index = m_size - 1;
+        Block::Cell &cell = m_newest->cells[index & blockMask];
+        if (cell.value == wideMarker || (flags & ~0xFF) != 0) {
+            rewriteEntry(index, tendanceValue, flags);
+            return;
+        }
+        m_tendances[size_t(index & tendanceMask)] = tendanceValue;
+        cell.flags = uint8_t(flags);
+    }
     /// Asks the processor for the memory that the next entry's append and the
     /// reads of entry `older` (none when negative) will touch (see
     /// KTMethodState::prefetch).
@@ -230,6 +262,14 @@ private:
     double olderTendance(qsizetype index) const;
     int gapBefore(qsizetype index) const;
     void store(qsizetype index, const KTStateEntry &entry);
+    // append's and setLastTendanceAndFlags' other entries.
+    void appendEntry(const KTStateEntry &entry);
+    void rewriteEntry(qsizetype index, double tendanceValue, int flags);
+#ifndef QT_NO_DEBUG
+    // Debug builds (the sanitizer suites) check that the tendance leaving the ring
+    // is worked out again to the same bits.
+    void checkLeavingTendance() const;
+#endif
 
     // What the rare paths read: older tendances and where they come from.
     struct Cold {
@@ -688,6 +728,7 @@ private:
     void countGapInHistogram(int gap);
     /// Moves the short-term counts to the current window.
     void updateWindowCounts();
+    bool slideWindowCounts(int newestFlags);
     void findBlock();
     int computeTendanceWalk(bool needBalanceBit) const;
     /// confirmedDominantCount(0, 1), kept between the changes it depends on.
