@@ -33,12 +33,16 @@ QString KTMethod::deriveKey(const QString &name, KTMethodSubType subType)
 
 void KTMethod::setItems(const QList<KTBetItemID> &items)
 {
+    // Most methods bet after a spin what they bet before it.
+    if (m_numbersFromItems && items == m_items)
+        return;
     QList<int> numbers;
     for (KTBetItemID id : items)
         numbers.append(findBetItem(id).numbers);
     m_items = items;
     m_numbers = std::move(numbers);
     m_itemCount = int(m_items.size());
+    m_numbersFromItems = true;
     updateNumberMask();
     dropStaleCentre();
 }
@@ -56,6 +60,7 @@ void KTMethod::updateNumberMask()
 void KTMethod::setNumbers(const QList<int> &numbers, bool alsoItems)
 {
     m_numbers = numbers;
+    m_numbersFromItems = false;
     updateNumberMask();
     if (alsoItems) {
         m_items.clear();

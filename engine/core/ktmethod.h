@@ -125,6 +125,7 @@ private:
     int m_maxDomBlocks = 2;
     int m_ecartNotif = 6;
     int m_centreNumber = -1;
+    bool m_numbersFromItems = false; // m_numbers are those of m_items, as setItems works them out
 };
 
 } // namespace KT

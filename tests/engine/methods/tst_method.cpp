@@ -94,6 +94,12 @@ void TestMethod::setNumbers()
     method.setNumbers({5, 5, 40}, false);
     QCOMPARE(method.numbers(), (QList<int>{5, 5, 40}));
     QCOMPARE(method.items(), QList<KTBetItemID>{KTBetItemID::DZ1});
+    QVERIFY(method.hasNumber(40));
+    // The same items again: their numbers replace the ones set since.
+    method.setItems({KTBetItemID::DZ1});
+    QCOMPARE(method.numbers(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    QVERIFY(!method.hasNumber(40));
+    method.setNumbers({5, 5, 40}, false);
 
     method.setCentreNumber(5);
     method.setNumbers({3, 9}, true);
