@@ -28,26 +28,16 @@ double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype co
     return slopeOfSums(sy, sxy, from, count, meanX, meanY);
 }
 
-double slopeOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *meanX, double *meanY)
+double slopeAndMeansOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *meanX, double *meanY)
 {
     // Every sum is a whole number far below 2^53 (a curve has at most a few tens of
     // thousands of points, each within a few hundred thousand of zero), so summing
     // in integers and converting once gives the very doubles that a running sum
     // of doubles gives, in a fraction of the time; x's sums have closed forms.
-    const qint64 sxWhole = qint64(count) * (from + 1) + qint64(count) * (count - 1) / 2;
-    const double sx = double(sxWhole);
+    const double sx = double(qint64(count) * (from + 1) + qint64(count) * (count - 1) / 2);
     const double n = double(count);
     double slope;
-    if (count >= 2 && count <= 64 && from >= 0 && from + count < (qint64(1) << 20) && std::abs(sy) < (qint64(1) << 26)
-        && std::abs(sxy) < (qint64(1) << 45)) {
-        // Within these bounds every product and difference below is a whole number
-        // under 2^53, which the doubles hold exactly: only the division rounds, as
-        // it does in the doubles' form. For consecutive x, n·Σx² − (Σx)² is
-        // n²(n² − 1)/12 wherever they start.
-        const qint64 numerator = count * sxy - sxWhole * sy;
-        const qint64 denominator = count * count * (count * count - 1) / 12;
-        slope = double(numerator) / double(denominator);
-    } else {
+    if (!exactSlope(sy, sxy, from, count, &slope)) {
         const double sxx = double(squaresUpTo(from + count) - squaresUpTo(from));
         slope = (n * double(sxy) - sx * double(sy)) / (n * sxx - sx * sx);
         if (!std::isfinite(slope))

@@ -22,9 +22,31 @@ struct Line {
 /// first. A slope that is not finite is 0. meanX and meanY, when given, get the means.
 double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype count, double *meanX = nullptr,
                 double *meanY = nullptr);
+/// That slope when every product and difference the least squares take is a
+/// whole number below 2^53, which the doubles hold exactly: then only the
+/// division rounds, as it does in doubles. False when the sums may be too large.
+inline bool exactSlope(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *slope)
+{
+    if (count < 2 || count > 64 || from < 0 || from + count >= (qint64(1) << 20) || sy <= -(qint64(1) << 26)
+        || sy >= (qint64(1) << 26) || sxy <= -(qint64(1) << 45) || sxy >= (qint64(1) << 45))
+        return false;
+    // For consecutive x, n·Σx² − (Σx)² is n²(n² − 1)/12 wherever they start.
+    const qint64 sx = qint64(count) * (from + 1) + qint64(count) * (count - 1) / 2;
+    *slope = double(count * sxy - sx * sy) / double(count * count * (count * count - 1) / 12);
+    return true;
+}
+/// The slope and the means from sums, in doubles where they may not be exact.
+double slopeAndMeansOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *meanX, double *meanY);
 /// The same slope from the sums over those points: sy of y, sxy of (index + 1) * y.
-double slopeOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *meanX = nullptr,
-                   double *meanY = nullptr);
+/// Inline: every state works out its tendance from them after every spin.
+inline double slopeOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *meanX = nullptr,
+                          double *meanY = nullptr)
+{
+    double slope;
+    if (!meanX && !meanY && exactSlope(sy, sxy, from, count, &slope))
+        return slope;
+    return slopeAndMeansOfSums(sy, sxy, from, count, meanX, meanY);
+}
 /// The whole line; the intercept is taken from single-precision means, as the
 /// trend signal's thresholds were tuned on it.
 Line fitLine(const int *points, qsizetype first, qsizetype from, qsizetype count);
