@@ -546,7 +546,7 @@ inline void KTMethodState::updateWindowCounts()
     m_window = window;
 }
 
-int KTMethodState::numbersPlayedBefore(qsizetype count) const
+inline int KTMethodState::numbersPlayedBefore(qsizetype count) const
 {
     if (count >= m_history.size())
         return m_numbersPlayedTotal;
@@ -691,7 +691,8 @@ int KTMethodState::confirmedDominantCount(int skip, int wanted) const
     return found;
 }
 
-int KTMethodState::confirmedDominant() const
+// Inlined, as the other reads of the spin's step: every state asks it after every spin.
+[[gnu::always_inline]] inline int KTMethodState::confirmedDominant() const
 {
     if (m_confirmedDominant < 0) {
         // The walk for one pattern stops at the third newest win: the pattern is
@@ -878,7 +879,7 @@ qsizetype KTMethodState::curveLength(const CurveShape &shape, bool extended)
 // before its segment: every segment before the last adds one, except the
 // second-to-last unless the payout is 1.
 
-int KTMethodState::lastBalance(const CurveShape &shape) const
+[[gnu::always_inline]] inline int KTMethodState::lastBalance(const CurveShape &shape) const
 {
     const qsizetype lastSegment = shape.wins + 1;
     const qsizetype payouts = lastSegment - (m_seriesPayout == 1 ? 0 : 1);
@@ -973,7 +974,8 @@ double KTMethodState::tendanceOfShape(const CurveShape &shape) const
     return m_config->tendanceFactor * fitSlope(curve.tail.data(), curve.first, points - n, n);
 }
 
-double KTMethodState::tendanceOfRing(const CurveRing &ring, const CurveShape &shape) const
+// Inlined into the tendance of the spin's step.
+[[gnu::always_inline]] inline double KTMethodState::tendanceOfRing(const CurveRing &ring, const CurveShape &shape) const
 {
     const qsizetype points = curveLength(shape, false);
     if (points < m_config->tendanceMinPoints || points == 0)
