@@ -9,10 +9,12 @@ namespace KT::KTStatRules {
 
 namespace {
 
-// Sum of x * x for x = 1 ... m.
-qint64 squaresUpTo(qint64 m)
+// Sum of x * x for x = from + 1 ... from + count: count·from² + from·count(count + 1)
+// + the squares from 1 to count, which stays within 64 bits far along the curve,
+// where the difference of two sums from 1 would pass through cubes of x.
+qint64 squaresAfter(qint64 from, qint64 count)
 {
-    return m * (m + 1) * (2 * m + 1) / 6;
+    return count * from * from + from * count * (count + 1) + count * (count + 1) * (2 * count + 1) / 6;
 }
 
 } // namespace
@@ -38,7 +40,7 @@ double slopeAndMeansOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype coun
     const double n = double(count);
     double slope;
     if (!exactSlope(sy, sxy, from, count, &slope)) {
-        const double sxx = double(squaresUpTo(from + count) - squaresUpTo(from));
+        const double sxx = double(squaresAfter(from, count));
         slope = (n * double(sxy) - sx * double(sy)) / (n * sxx - sx * sx);
         if (!std::isfinite(slope))
             slope = 0.0;
