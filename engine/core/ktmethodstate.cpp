@@ -496,16 +496,9 @@ inline bool KTMethodState::slideWindowCounts(int newestFlags)
     if (window.end != end - 1 || start > window.end || leaving < 0 || leaving > 1
         || (leaving == 1 && leaverAge >= WindowCounts::bitsKept))
         return false;
-    const unsigned won = unsigned(newestFlags) & KTStateEntry::Won;
-    const unsigned neutral = (newestFlags & KTStateEntry::Neutral) ? 1 : 0;
-    window.wins += int(won);
-    window.neutral += int(neutral);
-    window.wonBits = (window.wonBits << 1) | won;
-    window.neutralBits = (window.neutralBits << 1) | neutral;
-    if (leaving == 1) {
-        window.wins -= int((window.wonBits >> leaverAge) & 1);
-        window.neutral -= int((window.neutralBits >> leaverAge) & 1);
-    }
+    window.join(newestFlags);
+    if (leaving == 1)
+        window.leaveFromBits(leaverAge);
     window.start = start;
     window.end = end;
     return true;
@@ -521,20 +514,12 @@ inline void KTMethodState::updateWindowCounts()
     // Entries only ever join at the end and leave at the start. An entry that
     // leaves within 64 of the newest is taken from the window's bits rather than
     // read back from the history, whose older block is out of cache by now.
-    for (qsizetype i = window.end; i < end; ++i) {
-        const unsigned flags = unsigned(m_history.flagsAt(i));
-        const unsigned won = flags & KTStateEntry::Won;
-        const unsigned neutral = (flags & KTStateEntry::Neutral) ? 1 : 0;
-        window.wins += int(won);
-        window.neutral += int(neutral);
-        window.wonBits = (window.wonBits << 1) | won;
-        window.neutralBits = (window.neutralBits << 1) | neutral;
-    }
+    for (qsizetype i = window.end; i < end; ++i)
+        window.join(m_history.flagsAt(i));
     for (qsizetype i = window.start; i < start; ++i) {
         const qsizetype age = end - 1 - i;
         if (age < WindowCounts::bitsKept) {
-            window.wins -= int((window.wonBits >> age) & 1);
-            window.neutral -= int((window.neutralBits >> age) & 1);
+            window.leaveFromBits(age);
         } else {
             const int flags = m_history.flagsAt(i);
             window.wins -= (flags & KTStateEntry::Won) ? 1 : 0;

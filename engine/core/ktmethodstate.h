@@ -763,6 +763,23 @@ private:
         // that joined the window since it was last started again.
         quint64 wonBits = 0;
         quint64 neutralBits = 0;
+
+        /// The entry after the window, with these flags, joins it.
+        void join(int flags)
+        {
+            const unsigned won = unsigned(flags) & KTStateEntry::Won;
+            const unsigned isNeutral = (flags & KTStateEntry::Neutral) ? 1 : 0;
+            wins += int(won);
+            neutral += int(isNeutral);
+            wonBits = (wonBits << 1) | won;
+            neutralBits = (neutralBits << 1) | isNeutral;
+        }
+        /// The entry `age` entries before the newest one leaves, its flags read from the bits.
+        void leaveFromBits(qsizetype age)
+        {
+            wins -= int((wonBits >> age) & 1);
+            neutral -= int((neutralBits >> age) & 1);
+        }
     };
     /// The entry the next spin's window takes out that its bits do not hold
     /// (-1 when they do), for the prefetch.

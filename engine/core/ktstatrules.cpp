@@ -32,10 +32,9 @@ double fitSlope(const int *points, qsizetype first, qsizetype from, qsizetype co
 
 double slopeAndMeansOfSums(qint64 sy, qint64 sxy, qsizetype from, qsizetype count, double *meanX, double *meanY)
 {
-    // Every sum is a whole number far below 2^53 (a curve has at most a few tens of
-    // thousands of points, each within a few hundred thousand of zero), so summing
-    // in integers and converting once gives the very doubles that a running sum
-    // of doubles gives, in a fraction of the time; x's sums have closed forms.
+    // The sums come as whole numbers (summing in integers and converting once
+    // gives the very doubles that a running sum of doubles gives while they stay
+    // below 2^53, as every curve's do); x's sums have closed forms.
     const double sx = double(qint64(count) * (from + 1) + qint64(count) * (count - 1) / 2);
     const double n = double(count);
     double slope;
