@@ -330,25 +330,47 @@ void TestCli::baccaratInput()
 
 void TestCli::historyLines_data()
 {
+    QTest::addColumn<bool>("baccarat");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QList<int>>("played");
     QTest::addColumn<int>("skipped");
 
-    QTest::newRow("pasted game: empty line, 40, CR LF") << QByteArray("5\n\n40\r\n12") << QList<int>{5, 12} << 1;
-    QTest::newRow("carriage returns alone end lines") << QByteArray("0\r36\r\r7\r") << QList<int>{0, 36, 7} << 0;
-    QTest::newRow("only digits, 0 to 36") << QByteArray("37\n-1\n+3\n 4\n5 \nx\n007\n3.0\n")
-                                          << QList<int>{7} << 7;
-    QTest::newRow("byte order mark ignored") << QByteArray("\xEF\xBB\xBF" "9\n10\n") << QList<int>{9, 10} << 0;
-    QTest::newRow("nothing to play") << QByteArray("\n\n") << QList<int>{} << 0;
+    QTest::newRow("pasted game: empty line, 40, CR LF") << false << QByteArray("5\n\n40\r\n12") << QList<int>{5, 12}
+                                                        << 1;
+    QTest::newRow("carriage returns alone end lines") << false << QByteArray("0\r36\r\r7\r") << QList<int>{0, 36, 7}
+                                                      << 0;
+    QTest::newRow("digits only, 0 to 36") << false << QByteArray("37\n-1\n+3\nx\n007\n3.0\n0x1\n")
+                                          << QList<int>{7} << 6;
+    QTest::newRow("byte order mark ignored") << false << QByteArray("\xEF\xBB\xBF" "9\n10\n") << QList<int>{9, 10}
+                                             << 0;
+    QTest::newRow("nothing to play") << false << QByteArray("\n\n") << QList<int>{} << 0;
+    QTest::newRow("blanks and tabs around a result") << false << QByteArray(" 5\n12 \n\t7\n \t36\t \r\n")
+                                                     << QList<int>{5, 12, 7, 36} << 0;
+    QTest::newRow("lines of blanks only are empty") << false << QByteArray(" \n\t\n5\n  \t \n") << QList<int>{5}
+                                                    << 0;
+    QTest::newRow("a row of results, in order")
+        << false << QByteArray("3 8 12\n1,2,3\n4;5\n 6, 7 ;8\t\n9\t10\n11  ,  12\n")
+        << QList<int>{3, 8, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 0;
+    // A damaged row gives nothing at all and counts as one line.
+    QTest::newRow("a damaged row gives nothing")
+        << false << QByteArray("3 x 12\n1,,2\n1,2,\n,1\n4 37\n5 -1\n2.5 3\n1 2;\n20\n") << QList<int>{20} << 8;
+    QTest::newRow("baccarat: blanks and separators") << true << QByteArray(" P\nB \nP B T\nT,P\nB;\tP\n")
+                                                     << QList<int>{1, 2, 1, 2, 0, 0, 1, 2, 1} << 0;
+    QTest::newRow("baccarat: damaged rows, small letters, words")
+        << true << QByteArray("P x B\nPB\np b\nP,,B\nB\n") << QList<int>{2} << 4;
 }
 
 void TestCli::historyLines()
 {
+    QFETCH(bool, baccarat);
     QFETCH(QByteArray, text);
     QFETCH(int, skipped);
 
     const QString trace = m_dir.filePath(QStringLiteral("lines.jsonl"));
-    const Run run = runCli({QStringLiteral("replay"), QStringLiteral("--trace"), trace}, text);
+    QStringList arguments{QStringLiteral("replay"), QStringLiteral("--trace"), trace};
+    if (baccarat)
+        arguments << QStringLiteral("--baccarat");
+    const Run run = runCli(arguments, text);
     QCOMPARE(run.exitCode, 0);
     const QJsonObject report = parseJson(run.out);
     QTEST(report[QStringLiteral("skipped")].toInt(), "skipped");

@@ -4,13 +4,22 @@
 #include "fuzzsupport.h"
 
 #include "history.h"
+#include "ktplayedtext.h"
 #include "uiplayedtext.h"
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace KT;
 
 namespace {
+
+// Characters a line of results may hold besides its results.
+bool isLayout(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u',' || c == u';';
+}
 
 void checkGame(const QByteArray &bytes, bool baccarat)
 {
@@ -18,8 +27,29 @@ void checkGame(const QByteArray &bytes, bool baccarat)
     const Cli::History history = Cli::parseHistory(bytes, baccarat);
     for (int value : history.results)
         FUZZ_CHECK(value >= 0 && value <= top, "a result of %d", value);
-    FUZZ_CHECK(history.results.size() + history.skipped <= bytes.count('\n') + bytes.count('\r') + 1,
-               "more results and skipped lines than lines");
+
+    // Each line is read on its own: all its pieces are results and all are
+    // taken, or it gives nothing and counts once.
+    const QString text = QString::fromUtf8(bytes);
+    KTPlayedText byLine;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        const QStringView line = QStringView(text).sliced(start, i - start);
+        start = i + 1;
+        const KTPlayedText read = KTPlayedText::parse(line, baccarat);
+        FUZZ_CHECK(read.skipped <= 1, "one line counted %d times", read.skipped);
+        FUZZ_CHECK(read.results.isEmpty() || read.skipped == 0, "a line both taken and skipped");
+        const bool clean = std::all_of(line.begin(), line.end(), [baccarat](QChar c) {
+            return isLayout(c) || (baccarat ? (c == u'P' || c == u'B' || c == u'T') : (c >= u'0' && c <= u'9'));
+        });
+        FUZZ_CHECK(clean || read.results.isEmpty(), "results taken from a line with other characters");
+        byLine.results += read.results;
+        byLine.skipped += read.skipped;
+    }
+    FUZZ_CHECK(byLine.results == history.results && byLine.skipped == history.skipped,
+               "the whole text and its lines one by one disagree");
 
     // The file gives what the text gives.
     const QString path = FuzzSupport::workFile(QStringLiteral("history.txt"));
@@ -33,12 +63,13 @@ void checkGame(const QByteArray &bytes, bool baccarat)
 
     // Pasted (or read by the program as text, a leading byte order mark dropped
     // by the decoding), the same text gives the same results.
-    const QList<int> fromPaste = UIPlayedText::parse(QString::fromUtf8(bytes), baccarat);
+    const QList<int> fromPaste = UIPlayedText::parse(text, baccarat);
     FUZZ_CHECK(fromPaste == history.results, "pasted %lld results, read %lld from the file",
                qlonglong(fromPaste.size()), qlonglong(history.results.size()));
 
-    // Copied out and pasted back: the same game.
-    FUZZ_CHECK(UIPlayedText::parse(UIPlayedText::format(fromPaste, baccarat), baccarat) == fromPaste, "copy, paste");
+    // Copied out and pasted back: the same game, nothing skipped.
+    const KTPlayedText copied = KTPlayedText::parse(UIPlayedText::format(fromPaste, baccarat), baccarat);
+    FUZZ_CHECK(copied.results == fromPaste && copied.skipped == 0, "copy, paste");
 }
 
 } // namespace

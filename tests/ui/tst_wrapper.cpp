@@ -171,9 +171,19 @@ void TestWrapper::playedText_data()
 
     QTest::newRow("empty") << false << "" << QList<int>{} << "";
     QTest::newRow("mixed lines") << false << "5\n\n40\r\n12" << QList<int>{5, 12} << "5\n12\n";
-    QTest::newRow("not numbers") << false << "-1\n+3\n 4\n0x1\n36\n007\n99999999999" << QList<int>{36, 7}
+    QTest::newRow("not numbers") << false << "-1\n+3\n0x1\n36\n007\n99999999999\n3.0\n37" << QList<int>{36, 7}
                                  << "36\n7\n";
+    QTest::newRow("blanks and tabs around a result") << false << " 4\n12 \n\t7\n \t0\t \r\n  \n\t"
+                                                     << QList<int>{4, 12, 7, 0} << "4\n12\n7\n0\n";
+    QTest::newRow("a row of results, in order") << false << "3 8 12\n1,2,3\n4;5\n 6, 7 ;8\t\n9\t10"
+                                                << QList<int>{3, 8, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                                                << "3\n8\n12\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
+    QTest::newRow("a damaged row gives nothing") << false << "3 x 12\n1,,2\n1,2,\n,1\n4 37\n5 -1\n2.5 3\n20"
+                                                 << QList<int>{20} << "20\n";
     QTest::newRow("baccarat") << true << "P\rB\n\nT\np\nX\nPB" << QList<int>{1, 2, 0} << "P\nB\nT\n";
+    QTest::newRow("baccarat: blanks and separators") << true << " P\nB \nP B T\nT,P\nB;\tP\nP x B\np b"
+                                                     << QList<int>{1, 2, 1, 2, 0, 0, 1, 2, 1}
+                                                     << "P\nB\nP\nB\nT\nT\nP\nB\nP\n";
 }
 
 void TestWrapper::playedText()
