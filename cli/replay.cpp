@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <functional>
@@ -113,6 +112,10 @@ bool Replay::prepare(QString *error, int *status)
     m_engine = std::make_unique<KTEngine>(m_options.baccarat ? KTGameType::baccarat : KTGameType::roulette);
     m_engine->setConcurrent(true);
     m_engine->reloadMethods();
+    // The progressions the program offers besides its defaults; the player's own
+    // file is left alone, so that a replay gives the same figures everywhere.
+    if (!KTUserFiles::loadMontantes(*m_engine, QStringLiteral(":/data/montantes.dat")))
+        m_warnings << QStringLiteral("the built-in progressions of montantes.dat could not be read");
 
     if (!loadUserMethods(error))
         return fail(ExitUnreadable, *error);
@@ -199,11 +202,18 @@ bool Replay::selectMontantes(QString *error)
             for (const auto &montante : montantes.montantes(type))
                 names << montante->name();
         });
-        // The exact name, else the one name that matches ignoring case.
+        names.removeDuplicates();
+        // The exact name, else the one name that matches once runs of blanks are
+        // one blank, blanks at either end are dropped and case does not count:
+        // the names of montantes.dat keep blanks that nobody types.
         QString chosen = names.contains(name) ? name : QString();
         if (chosen.isEmpty()) {
-            const QStringList close = names.filter(QRegularExpression(
-                QStringLiteral("^%1$").arg(QRegularExpression::escape(name)), QRegularExpression::CaseInsensitiveOption));
+            const QString typed = name.simplified();
+            QStringList close;
+            for (const QString &candidate : std::as_const(names)) {
+                if (candidate.simplified().compare(typed, Qt::CaseInsensitive) == 0)
+                    close << candidate;
+            }
             if (close.size() == 1)
                 chosen = close.first();
         }
@@ -211,8 +221,12 @@ bool Replay::selectMontantes(QString *error)
             return montantes.selectByName(type, chosen);
         });
         if (!selected) {
+            // Quoted, so that the blanks the names hold can be seen.
+            QStringList quoted;
+            for (const QString &candidate : std::as_const(names))
+                quoted << u'"' + candidate + u'"';
             *error = QStringLiteral("no progression named '%1' for %2 (one of: %3)")
-                         .arg(name, betTypeName(type), names.join(QStringLiteral(", ")));
+                         .arg(name, betTypeName(type), quoted.join(QStringLiteral(", ")));
             return false;
         }
     }

@@ -223,6 +223,33 @@ void TestCli::settledMoney_data()
                                                         QStringLiteral("split")}
                                          << blackBlackRed
                                          << QList<int>{100010, 10, 99970, 100010, 1, 2, 70, 40, -30, 10} << 0;
+
+    // The built-in progressions of montantes.dat, named as the file holds them
+    // (inner and trailing blanks) or typed with single blanks.
+    // "MONTANTE 18" (steps 1, 2, 4; back to the first on a win, one up on a loss;
+    // recovery in 8 parts): three blacks stake 1, 2, 4; the loss on the last step
+    // with a deficit of 7 starts the recovery, whose first part (7 / 8 + 1 = 1)
+    // is won back at 1 unit since an even chance pays 2.
+    const QByteArray threeBlacks("2\n4\n6\n");
+    const QList<int> montante18{99930, 10, 99930, 100000, 0, 3, 70, 40, -70, 0};
+    QTest::newRow("built-in progression, named as the file holds it")
+        << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--montante"),
+                       QStringLiteral("cs=MONTANTE 18  BLOCS 0-2   (-14 )")}
+        << threeBlacks << montante18 << 0;
+    QTest::newRow("built-in progression, single blanks")
+        << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--montante"),
+                       QStringLiteral("cs=MONTANTE 18 BLOCS 0-2 (-14 )")}
+        << threeBlacks << montante18 << 0;
+    // "MONTANTE 13  BLOCS 0-5   (-26 ) " (steps 1, 1, 2, 3, 5, 8): 1, 1, 2 lost, 3 next.
+    const QList<int> montante13{99960, 30, 99960, 100000, 0, 3, 40, 20, -40, 0};
+    QTest::newRow("built-in progression with its trailing blank")
+        << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--montante"),
+                       QStringLiteral("cs=MONTANTE 13  BLOCS 0-5   (-26 ) ")}
+        << threeBlacks << montante13 << 0;
+    QTest::newRow("built-in progression, small letters, no trailing blank")
+        << QStringList{QStringLiteral("--activate"), rouge, QStringLiteral("--montante"),
+                       QStringLiteral("cs= montante 13 blocs\t0-5 (-26 )")}
+        << threeBlacks << montante13 << 0;
 }
 
 void TestCli::settledMoney()
@@ -406,7 +433,14 @@ void TestCli::errors_data()
                                     << 2 << "no method named '1 - rouge'";
     QTest::newRow("unknown progression")
         << QStringList{replay, QStringLiteral("--montante"), QStringLiteral("cs=Fibonacci"), history} << 2
-        << "no progression named 'Fibonacci' for cs (one of: Martingale classique, Masse égale)";
+        << "no progression named 'Fibonacci' for cs (one of: \"Martingale classique\", \"Masse égale\", "
+           "\"MONTANTE 10  BLOCS 0-7   (-30 )  \", \"MONTANTE 13  BLOCS 0-5   (-26 ) \", "
+           "\"MONTANTE 18  BLOCS 0-2   (-14 )\", \"MONTANTE 24  BLOCS 0-1   (-10 )\", "
+           "\"MONTANTE 13  BLOCS 0-9   (-100 )\")";
+    QTest::newRow("progression named in part")
+        << QStringList{replay, QStringLiteral("--montante"), QStringLiteral("plein=MONTANTE 18"), history} << 2
+        << "no progression named 'MONTANTE 18' for plein (one of: \"Martingale classique\", \"Masse égale\", "
+           "\"Montante en 7 Boules\", \"Montante récupération en 3 pertes\", \"MONTANTE 10";
     QTest::newRow("progression of an unknown type")
         << QStringList{replay, QStringLiteral("--montante"), QStringLiteral("cheval=Masse égale"), history} << 2
         << "--montante expects TYPE=NAME";
