@@ -172,24 +172,35 @@ bool Replay::loadUserMethods(QString *error)
 {
     for (const QString &file : std::as_const(m_options.userMethods)) {
         KTUserMethodsReport read;
-        // A file: URL or a path is read; a directory opens but holds no methods.
-        if (QFileInfo(file).isDir() || !KTUserFiles::loadMethods(*m_engine, file, false, true, &read)) {
-            *error = QStringLiteral("cannot read the methods file %1").arg(file);
+        if (!KTUserFiles::loadMethods(*m_engine, file, false, true, &read)) {
+            switch (read.fileProblem) {
+            case KTFileProblem::tooLarge:
+                *error = QStringLiteral("the methods file %1 is over %2 bytes").arg(file).arg(KTUserFiles::maxMethodsFileSize);
+                break;
+            case KTFileProblem::notText:
+                *error = QStringLiteral("the methods file %1 is not UTF-8 text (UTF-16, or a binary file?)").arg(file);
+                break;
+            default:
+                *error = QStringLiteral("cannot read the methods file %1: %2").arg(file, read.fileError);
+                break;
+            }
             return false;
         }
-        if (read.dropped > 0)
-            m_warnings << QStringLiteral("%1: skipped %2 line(s) that are not a method (name:1,2,3)")
+        // The whole report, as the program's screen shows it.
+        for (const QString &name : std::as_const(read.replaced))
+            m_warnings << QStringLiteral("%1: the method %2 replaces the one read before").arg(file, name);
+        for (const KTMethodLineIssue &issue : std::as_const(read.refused))
+            m_warnings << QStringLiteral("%1:%2: refused (%3): %4").arg(file).arg(issue.line).arg(issue.text, issue.check.describe());
+        if (read.tooMany > 0)
+            m_warnings << QStringLiteral("%1: %2 method(s) left out: %3 methods are the most kept")
                               .arg(file)
-                              .arg(read.dropped);
-        if (read.refused > 0)
-            m_warnings << QStringLiteral("%1: refused %2 method(s) naming anything but numbers 0 to 36 or a built-in "
-                                         "method's name")
-                              .arg(file)
-                              .arg(read.refused);
-        if (read.removedByEmptyName > 0)
-            m_warnings << QStringLiteral("%1: a line with an empty name removed the %2 method(s) read before it")
-                              .arg(file)
-                              .arg(read.removedByEmptyName);
+                              .arg(read.tooMany)
+                              .arg(KTMethodNames::maxUserMethods);
+        m_warnings << QStringLiteral("%1: %2 method(s) added, %3 replaced, %4 line(s) refused")
+                          .arg(file)
+                          .arg(read.added.size())
+                          .arg(read.replaced.size())
+                          .arg(read.refused.size() + read.tooMany);
     }
     return true;
 }

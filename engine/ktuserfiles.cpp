@@ -13,25 +13,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace KT::KTUserFiles {
 
 namespace {
-
-// The display names of the methods the engine treats apart: a player's method
-// cannot take them.
-const QLatin1String reservedNames[] = {QLatin1String("Favoris"), QLatin1String("AUTO Top")};
-
-bool isReservedName(const QString &name)
-{
-    return std::find(std::begin(reservedNames), std::end(reservedNames), name) != std::end(reservedNames);
-}
 
 QString localPath(const QString &location)
 {
@@ -53,6 +47,13 @@ QSet<QString> keptFiles;
 
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
+    {
+        QMutexLocker locker(&keptFilesMutex);
+        if (keptFiles.contains(QFileInfo(path).absoluteFilePath())) {
+            qWarning().noquote() << QStringLiteral("Not saving over the unreadable %1").arg(path);
+            return false;
+        }
+    }
     QString error;
     if (writeFileWhole(path, bytes, &error))
         return true;
@@ -85,41 +86,168 @@ QString methodsFile(const KTEngine &engine)
     return besideSettings(engine, QStringLiteral("methodes_par_defaut.txt"));
 }
 
+namespace {
+
+// A methods file as text: refused whole when it is too large or not UTF-8
+// text (a file saved as UTF-16, a binary file), before anything changes.
+std::optional<QString> readMethodsText(const QString &path, KTUserMethodsReport &report)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        report.fileProblem = KTFileProblem::unreadable;
+        report.fileError = QFileInfo(path).isDir() ? QStringLiteral("Is a directory") : file.errorString();
+        return std::nullopt;
+    }
+    // Never more than the limit in memory, whatever the file claims to be.
+    const QByteArray bytes = file.read(maxMethodsFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        report.fileProblem = KTFileProblem::unreadable;
+        report.fileError = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > maxMethodsFileSize) {
+        report.fileProblem = KTFileProblem::tooLarge;
+        return std::nullopt;
+    }
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString decoded = utf8(text);
+    // UTF-16 holds NUL bytes in every ASCII character and often starts with a byte
+    // order mark that is not UTF-8; a binary file breaks UTF-8 somewhere.
+    if (utf8.hasError() || text.contains('\0') || text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")) {
+        report.fileProblem = KTFileProblem::notText;
+        return std::nullopt;
+    }
+    return decoded;
+}
+
+struct MethodsPlan {
+    KTUserMethodsReport report;
+    QList<KTMethodLine> added;
+    QSet<int> replaced; // method identifiers
+};
+
+// What reading the text would do, in one pass over its lines: every check
+// looks the names up in hashes taken once.
+MethodsPlan planText(const KTEngine &engine, QStringView text, bool clearFirst, bool replaceSameName)
+{
+    MethodsPlan plan;
+    KTMethodNames names(engine, !clearFirst);
+    QHash<QString, int> seen; // settings key -> the line that gave it first
+    int fileOnly = -2;        // identifiers of methods the file adds, apart from the engine's
+    int number = 0;
+    for (QStringView line : text.split(u'\n')) {
+        ++number;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        const auto refuse = [&](const QString &shown, KTMethodCheck check) {
+            plan.report.refused.append({number, shown, std::move(check)});
+        };
+        if (line.size() > KTMethodNames::maxLineLength) {
+            refuse(line.left(40).toString(), {KTMethodProblem::lineTooLong, QString::number(line.size())});
+            continue;
+        }
+        std::optional<KTMethodLine> parsed = KTMethodLine::parse(line);
+        if (!parsed) {
+            refuse(line.left(40).toString(), {KTMethodProblem::notAMethodLine, {}});
+            continue;
+        }
+        const QString key = KTMethodNames::userKey(parsed->name);
+        if (const auto first = seen.constFind(key); first != seen.cend()) {
+            refuse(parsed->name, {KTMethodProblem::givenTwice, QString::number(*first)});
+            continue;
+        }
+        const int existing = names.userMethodNamed(parsed->name);
+        const int except = replaceSameName && existing >= 0 ? existing : -1;
+        KTMethodCheck check = names.checkName(parsed->name, except);
+        if (check.ok() && !parsed->junk.isEmpty())
+            check = {KTMethodProblem::notANumber, parsed->junk.join(QStringLiteral(", "))};
+        if (check.ok())
+            check = names.check(parsed->name, parsed->values, except);
+        if (check.problem == KTMethodProblem::tooMany) {
+            ++plan.report.tooMany;
+            continue;
+        }
+        if (!check.ok()) {
+            refuse(parsed->name, std::move(check));
+            continue;
+        }
+        seen.insert(key, number);
+        if (except >= 0) {
+            plan.replaced.insert(except);
+            const KTMethodState *state = engine.stateById(except);
+            plan.report.replaced.append(state ? state->method()->name() : parsed->name);
+            names.removeUserMethod(except);
+        }
+        names.addUserMethod(fileOnly--, parsed->name);
+        plan.report.added.append(parsed->name);
+        plan.added.append(std::move(*parsed));
+    }
+    return plan;
+}
+
+MethodsPlan planFile(const KTEngine &engine, const QString &location, bool clearFirst, bool replaceSameName)
+{
+    KTUserMethodsReport report;
+    const QString path = location.isEmpty() ? methodsFile(engine) : localPath(location);
+    const std::optional<QString> text = readMethodsText(path, report);
+    if (!text) {
+        if (location.isEmpty() && report.fileProblem != KTFileProblem::unreadable) {
+            // The player's own file, damaged: put aside before a save could
+            // write the methods left over it.
+            setAsideDamaged(path);
+        }
+        return MethodsPlan{report, {}, {}};
+    }
+    return planText(engine, *text, clearFirst, replaceSameName);
+}
+
+} // namespace
+
+KTUserMethodsReport planMethods(const KTEngine &engine, const QString &location, bool clearFirst,
+                                bool replaceSameName)
+{
+    KTUserMethodsReport report;
+    const QString path = location.isEmpty() ? methodsFile(engine) : localPath(location);
+    const std::optional<QString> text = readMethodsText(path, report);
+    return text ? planText(engine, *text, clearFirst, replaceSameName).report : report;
+}
+
 bool loadMethods(KTEngine &engine, const QString &location, bool clearFirst, bool replaceSameName,
                  KTUserMethodsReport *report)
 {
-    KTUserMethodsReport done;
-    QFile file(location.isEmpty() ? methodsFile(engine) : localPath(location));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    if (clearFirst)
-        engine.removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
-
-    KTFactory factory;
-    for (const KTMethodLine &line : KTMethodLine::parseAll(text, &done.dropped)) {
-        if (isReservedName(line.name)) {
-            qWarning().noquote() << QStringLiteral("Skipped the method %1: the name belongs to a built-in method")
-                                        .arg(line.name);
-            ++done.refused;
-            continue;
-        }
-        if (replaceSameName) {
-            const int removed = engine.removeMethodStates([&line](const KTMethod &method) {
-                return method.isUserMethod() && (line.name.isEmpty() || method.name() == line.name);
-            });
-            if (line.name.isEmpty())
-                done.removedByEmptyName += removed;
-        }
-        if (auto state = factory.createUserMethod(line.name, line.values, engine.isBaccarat())) {
-            engine.addMethodState(std::move(state));
-            ++done.created;
-        } else {
-            ++done.refused;
-        }
-    }
+    const MethodsPlan plan = planFile(engine, location, clearFirst, replaceSameName);
     if (report)
-        *report = done;
+        *report = plan.report;
+    if (!plan.report.ok())
+        return false;
+    // Lines of the player's own file that are refused now would be gone at the
+    // next save: the file as it was stays beside it.
+    if (location.isEmpty() && (!plan.report.refused.isEmpty() || plan.report.tooMany > 0))
+        backupMethodsFile(engine);
+    if (clearFirst) {
+        engine.removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
+    } else if (!plan.replaced.isEmpty()) {
+        const QSet<int> &replaced = plan.replaced;
+        engine.removeMethodStates([&replaced](const KTMethod &method) {
+            return method.isUserMethod() && replaced.contains(method.methodId());
+        });
+    }
+    KTFactory factory;
+    for (const KTMethodLine &line : std::as_const(plan.added)) {
+        if (auto state = factory.createUserMethod(line.name, line.values, engine.isBaccarat()))
+            engine.addMethodState(std::move(state));
+    }
+    for (const KTMethodLineIssue &issue : std::as_const(plan.report.refused))
+        qWarning().noquote() << QStringLiteral("Skipped line %1 (%2): %3").arg(issue.line).arg(issue.text, issue.check.describe());
+    if (plan.report.tooMany > 0)
+        qWarning().noquote() << QStringLiteral("Skipped %1 method(s): %2 methods are the most kept")
+                                    .arg(plan.report.tooMany)
+                                    .arg(KTMethodNames::maxUserMethods);
     engine.refresh(KTEngine::ItemsToPlay | KTEngine::MethodStates);
     return true;
 }
@@ -140,58 +268,37 @@ bool saveMethods(const KTEngine &engine, const QString &location)
     return writeWhole(path, text);
 }
 
-KTNameProblem methodNameProblem(const QString &name)
+bool backupMethodsFile(const KTEngine &engine)
 {
-    // An empty name in a methods file means "remove every method": never a method's.
-    if (name.trimmed().isEmpty())
-        return KTNameProblem::empty;
-    if (!KTMethodLine::isStorableName(name))
-        return KTNameProblem::separator;
-    if (isReservedName(name))
-        return KTNameProblem::reserved;
-    // Profiles and settings keys hold names in Latin-1: another character would
-    // lose the method's visibility and share its settings with other names.
-    const bool latin1 = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xff; });
-    return latin1 ? KTNameProblem::none : KTNameProblem::notLatin1;
+    const QString path = methodsFile(engine);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxMethodsFileSize)
+        return false;
+    return writeWhole(path + QStringLiteral(".bak"), file.readAll());
 }
 
-QString methodNameError(const QString &name)
+KTMethodCheck checkMethod(const KTEngine &engine, const QString &name, const QList<int> &numbers, int exceptId)
 {
-    switch (methodNameProblem(name)) {
-    case KTNameProblem::none:
-        return {};
-    case KTNameProblem::empty:
-        return QStringLiteral("A method needs a name");
-    case KTNameProblem::separator:
-        return QStringLiteral("A method name cannot hold ':' or a line break: ") + name;
-    case KTNameProblem::reserved:
-        return QStringLiteral("The name %1 belongs to a built-in method").arg(name);
-    case KTNameProblem::notLatin1:
-        return QStringLiteral("A method name can only hold Latin-1 letters (é is fine, € or Œ are not): ") + name;
-    }
-    return {};
+    return KTMethodNames(engine).check(name, numbers, exceptId);
 }
 
-int upsertMethod(KTEngine &engine, int methodId, const QString &name, const QList<int> &numbers, QString *error)
+int upsertMethod(KTEngine &engine, int methodId, const QString &name, const QList<int> &numbers, KTMethodCheck *check)
 {
-    const auto refuse = [error](const QString &message) {
-        qWarning().noquote() << message;
-        if (error)
-            *error = message;
-        return -1;
-    };
-    if (const QString problem = methodNameError(name); !problem.isEmpty())
-        return refuse(problem);
-    QList<int> distinct; // each number once: a repeat would count twice in the statistics
-    for (int n : numbers) {
-        if (n < 0 || n > 36)
-            return refuse(QString::asprintf("Failed to load item %d", n));
-        if (!distinct.contains(n))
-            distinct << n;
-    }
     KTMethodState *state = engine.stateById(methodId);
     if (state && !state->method()->isUserMethod())
         return -1;
+    const KTMethodCheck verdict = checkMethod(engine, name, numbers, state ? methodId : -1);
+    if (check)
+        *check = verdict;
+    if (!verdict.ok()) {
+        qWarning().noquote() << QStringLiteral("Method %1 not saved: %2").arg(name, verdict.describe());
+        return -1;
+    }
+    QList<int> distinct; // each number once: a repeat would count twice in the statistics
+    for (int n : numbers) {
+        if (!distinct.contains(n))
+            distinct << n;
+    }
     if (state) {
         {
             QMutexLocker locker(&state->method()->mutex());
@@ -201,7 +308,7 @@ int upsertMethod(KTEngine &engine, int methodId, const QString &name, const QLis
         engine.methodChanged(methodId);
         return methodId;
     }
-    auto created = KTFactory().createUserMethod(name, distinct);
+    auto created = KTFactory().createUserMethod(name, distinct, engine.isBaccarat());
     const int id = created ? engine.nextMethodId() : -1;
     if (created)
         engine.addMethodState(std::move(created));
@@ -260,8 +367,16 @@ bool loadMontantes(KTEngine &engine, const QString &file, bool clearFirst)
     engine.changeMontantes([&](KTMontanteRegistry &montantes) {
         if (clearFirst)
             montantes.removeUserDefined(true);
-        for (auto &montante : *read)
+        for (auto &montante : *read) {
+            // Written before names were checked, a file may give a progression
+            // the program's name or another's: each stays, under a name of its own.
+            if (const QString name = montantes.freeUserName(montante->name()); name != montante->name()) {
+                qWarning().noquote() << QStringLiteral("The progression %1 is read as %2: the name was taken")
+                                            .arg(montante->name(), name);
+                montante->setName(name);
+            }
             montantes.addMontante(KTMethodType::plein, std::move(montante));
+        }
         return false; // the selection below recomputes the bet
     });
     // The player's choice of progression may be one of those just read.
@@ -276,13 +391,6 @@ bool saveMontantes(const KTEngine &engine, const QString &file)
 {
     const QString path = file.isEmpty() ? montantesFile(engine) : file;
     qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
-    {
-        QMutexLocker locker(&keptFilesMutex);
-        if (keptFiles.contains(QFileInfo(path).absoluteFilePath())) {
-            qWarning().noquote() << QStringLiteral("Not saving over the unreadable %1").arg(path);
-            return false;
-        }
-    }
     QByteArray bytes;
     engine.readMontantes([&bytes](const KTMontanteRegistry &montantes) {
         QList<const MontantePerso *> progressions;

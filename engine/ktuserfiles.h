@@ -1,18 +1,39 @@
 #pragma once
 
+#include "ktmethodrules.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace KT {
 
 class KTEngine;
 
-/// What a read of a methods file did, for the caller to report.
+/// Why a methods file was not read at all.
+enum class KTFileProblem {
+    none,
+    unreadable, // missing, a folder, no right to read it
+    tooLarge,   // over KTUserFiles::maxMethodsFileSize bytes
+    notText,    // not UTF-8 text: UTF-16, a binary file
+};
+
+/// A line of a methods file that was refused, and why.
+struct KTMethodLineIssue {
+    int line = 0;  // from 1
+    QString text;  // the name, or the start of a line that is not a method line
+    KTMethodCheck check;
+};
+
+/// What a read of a methods file did, or would do, for the caller to report.
 struct KTUserMethodsReport {
-    int created = 0;            // methods made from the file's lines
-    int dropped = 0;            // lines that are not a method line (no colon, two colons)
-    int refused = 0;            // method lines refused: an unknown item or a reserved name
-    int removedByEmptyName = 0; // player's methods removed by a line with an empty name
+    KTFileProblem fileProblem = KTFileProblem::none;
+    QString fileError;        // the system's words when the file cannot be read
+    QStringList added;        // the methods made from the file's lines, in file order
+    QStringList replaced;     // the player's methods that lines of the same name replace
+    QList<KTMethodLineIssue> refused;
+    int tooMany = 0;          // lines left out because the player had the most methods
+    bool ok() const { return fileProblem == KTFileProblem::none; }
 };
 
 /// The player's own methods and progressions, and their files beside the
@@ -23,25 +44,35 @@ namespace KTUserFiles {
 // --- the player's methods ("methodes_par_defaut.txt") --------------------
 
 QString methodsFile(const KTEngine &engine);
-/// Reads a methods file (default: the player's file; a file: URL or a path).
-/// clearFirst removes the player's methods first; replaceSameName replaces a
-/// method of the same name (a line with an empty name replaces them all).
-/// False when the file cannot be read; report, when given, says what was done.
+/// The largest methods file read.
+inline constexpr qint64 maxMethodsFileSize = 1024 * 1024;
+
+/// What reading a methods file would do (default: the player's file; a file:
+/// URL or a path), without changing anything: see loadMethods.
+KTUserMethodsReport planMethods(const KTEngine &engine, const QString &location = {}, bool clearFirst = false,
+                                bool replaceSameName = true);
+/// Reads a methods file into the engine. clearFirst removes the player's
+/// methods first; replaceSameName lets a line replace the player's method of
+/// the same name (else the line is refused). Every line is checked by the one
+/// rule of KTMethodNames; a name given twice keeps its first line. A file that
+/// is not text or too large changes nothing; the player's own file is then
+/// moved aside (".bad") so that no save writes over it. False when the file was
+/// not read; report, when given, says what was done.
 bool loadMethods(KTEngine &engine, const QString &location = {}, bool clearFirst = false,
                  bool replaceSameName = true, KTUserMethodsReport *report = nullptr);
 /// Writes the player's methods in registration order. False when the file cannot be written.
 bool saveMethods(const KTEngine &engine, const QString &location = {});
-/// Why a player's method cannot take a name; the screens word it themselves.
-enum class KTNameProblem { none, empty, separator, reserved, notLatin1 };
-KTNameProblem methodNameProblem(const QString &name);
-/// Why a player's method cannot take this name (empty, a ':' or a line break,
-/// the name of a built-in special method, a character outside Latin-1); empty
-/// when it can.
-QString methodNameError(const QString &name);
+/// Keeps the player's methods file as it is now beside it, as
+/// "methodes_par_defaut.txt.bak" (one generation), before a change the player
+/// may regret. False when there is no file or it could not be copied.
+bool backupMethodsFile(const KTEngine &engine);
+/// Whether a player's method may take this name and these numbers (exceptId:
+/// the method being changed).
+KTMethodCheck checkMethod(const KTEngine &engine, const QString &name, const QList<int> &numbers, int exceptId = -1);
 /// Changes a player's method, or creates one when no method has that identifier;
-/// returns its identifier, or -1 when nothing was done (the reason in error).
+/// returns its identifier, or -1 when nothing was done (the reason in check).
 int upsertMethod(KTEngine &engine, int methodId, const QString &name, const QList<int> &numbers,
-                 QString *error = nullptr);
+                 KTMethodCheck *check = nullptr);
 /// Removes a player's method; other identifiers are ignored.
 bool removeMethod(KTEngine &engine, int methodId);
 void removeAllMethods(KTEngine &engine);

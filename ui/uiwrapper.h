@@ -29,6 +29,7 @@ class UIPlayedListModel;
 namespace KT {
 class KTCalibration;
 class KTEngine;
+struct KTMethodCheck;
 }
 
 /// The one object through which the screens reach the engine. It owns the
@@ -198,18 +199,24 @@ public:
 
     // --- the player's methods ------------------------------------------------
     Q_INVOKABLE QVariant getUserMethod(int id) const;
-    /// Why a player's method cannot take this name, for the screens to word:
-    /// "" (it can), "empty", "separator", "reserved" or "notLatin1".
-    Q_INVOKABLE QString userMethodNameProblem(const QString &name) const;
+    /// Why a player's method (id: the one being edited, -1 for a new one)
+    /// cannot take this name, in the screen's language; "" when it can.
+    Q_INVOKABLE QString userMethodNameProblem(const QString &name, int id = -1) const;
+    /// Why it cannot be saved with this name and these numbers; "" when it can.
+    Q_INVOKABLE QString userMethodProblem(int id, const QString &name, const QVariantList &numbers) const;
     /// model: "name" and "nums" (a list of numbers); id < 0 creates one. Returns
-    /// the method's identifier, or -1 when the name or a number is refused.
+    /// the method's identifier, or -1 when userMethodProblem refuses it.
     /// The player's methods file is written at once: a crash loses nothing.
     Q_INVOKABLE int upsertUserMethod(int id, const QVariant &model);
     Q_INVOKABLE void removeUserMethod(int id);
     Q_INVOKABLE void removeAllUserMethods();
-    /// Adds the methods of a file; "ok" (the file could be read), "created",
-    /// "refused" and "dropped" (lines that are no method) for the screens to report.
-    Q_INVOKABLE QVariantMap importUserMethods(const QString &path);
+    /// Adds the methods of a file. When lines would replace methods of the same
+    /// name and replace is false, nothing changes and "needsConfirmation" is
+    /// set. The report: "ok", "error" (why the file was not read), "added",
+    /// "replaced" (names), "refused" ([{ line, text, reason }]), "tooMany" (a
+    /// count); texts in the screen's language. Before a change the player's file
+    /// is kept as it was beside it (".bak").
+    Q_INVOKABLE QVariantMap importUserMethods(const QString &path, bool replace = false);
     /// Reads the player's methods file again, in place of the methods in use.
     Q_INVOKABLE void loadTestMethods();
     /// The reason when the profile cannot be read or is damaged (nothing is
@@ -230,6 +237,9 @@ public:
     /// model: parameter name → value; id < 0 creates one. Returns its number, or
     /// -1. The progressions file is written at once.
     Q_INVOKABLE int upsertUserMontante(int id, const QVariant &model);
+    /// Why a player's progression (id: the one being edited, -1 for a new one)
+    /// cannot take this name, in the screen's language; "" when it can.
+    Q_INVOKABLE QString userMontanteNameProblem(const QString &name, int id = -1) const;
     Q_INVOKABLE void removeUserMontante(int id);
     Q_INVOKABLE QVariantList getMontanteParameters(int id) const;
     Q_INVOKABLE void setMontanteParameters(int id, const QVariantList &parameters);
@@ -267,6 +277,8 @@ private:
     /// The player's methods and progressions files, written after a change made
     /// on the screens while a settings store is open.
     void saveUserFiles();
+    /// Why a player's method is refused, in the screen's language.
+    static QString methodProblemText(const KT::KTMethodCheck &check);
     /// The five lists over the method list, set up as the screens use them.
     void createMethodLists();
     /// The quick list and the pro list's signal filters follow the engine configuration.

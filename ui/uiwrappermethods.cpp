@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -300,21 +302,79 @@ QVariant UIWrapper::getUserMethod(int id) const
     });
 }
 
-QString UIWrapper::userMethodNameProblem(const QString &name) const
+QString UIWrapper::methodProblemText(const KT::KTMethodCheck &check)
 {
-    switch (KT::KTUserFiles::methodNameProblem(name)) {
-    case KT::KTUserFiles::KTNameProblem::none:
+    using KT::KTMethodProblem;
+    switch (check.problem) {
+    case KTMethodProblem::none:
         return {};
-    case KT::KTUserFiles::KTNameProblem::empty:
-        return QStringLiteral("empty");
-    case KT::KTUserFiles::KTNameProblem::separator:
-        return QStringLiteral("separator");
-    case KT::KTUserFiles::KTNameProblem::reserved:
-        return QStringLiteral("reserved");
-    case KT::KTUserFiles::KTNameProblem::notLatin1:
-        return QStringLiteral("notLatin1");
+    case KTMethodProblem::notAMethodLine:
+        return tr("ce n'est pas une ligne de méthode (nom:1,2,3)");
+    case KTMethodProblem::lineTooLong:
+        return tr("ligne de %1 caractères, plus que les %2 permis").arg(check.detail).arg(KT::KTMethodNames::maxLineLength);
+    case KTMethodProblem::emptyName:
+        return tr("donnez un nom à la méthode");
+    case KTMethodProblem::separator:
+        return tr("un nom ne peut pas contenir « : »");
+    case KTMethodProblem::controlCharacter:
+        return tr("un nom ne peut contenir ni retour à la ligne, ni tabulation, ni caractère de contrôle");
+    case KTMethodProblem::notLatin1:
+        return tr("ce nom contient un caractère qui ne peut pas être enregistré (é convient, € ou Œ non)");
+    case KTMethodProblem::builtInName:
+        return tr("« %1 » est le nom d'une méthode du programme").arg(check.detail);
+    case KTMethodProblem::nameTaken:
+        return tr("une autre de vos méthodes s'appelle déjà « %1 »").arg(check.detail);
+    case KTMethodProblem::keyTaken:
+        return tr("ce nom est trop proche de celui de votre méthode « %1 » (leurs réglages seraient partagés)")
+            .arg(check.detail);
+    case KTMethodProblem::givenTwice:
+        return tr("la même méthode est déjà donnée ligne %1").arg(check.detail);
+    case KTMethodProblem::notANumber:
+        return tr("pas un nombre : %1").arg(check.detail);
+    case KTMethodProblem::unknownNumber:
+        return tr("ce numéro n'est pas sur la table : %1").arg(check.detail);
+    case KTMethodProblem::noNumbers:
+        return tr("choisissez au moins un numéro");
+    case KTMethodProblem::tooMany:
+        return tr("vous avez déjà %1 méthodes, le plus que le programme garde").arg(check.detail);
     }
     return {};
+}
+
+namespace {
+
+// The screens' sentences start with a capital and end with a full stop.
+QString sentence(QString text)
+{
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+        text += u'.';
+    }
+    return text;
+}
+
+QList<int> toNumbers(const QVariantList &list)
+{
+    QList<int> numbers;
+    for (const QVariant &n : list)
+        numbers << n.toInt();
+    return numbers;
+}
+
+} // namespace
+
+QString UIWrapper::userMethodNameProblem(const QString &name, int id) const
+{
+    if (!m_engine)
+        return {};
+    return sentence(methodProblemText(KT::KTMethodNames(*m_engine).checkName(name, id)));
+}
+
+QString UIWrapper::userMethodProblem(int id, const QString &name, const QVariantList &numbers) const
+{
+    if (!m_engine)
+        return {};
+    return sentence(methodProblemText(KT::KTUserFiles::checkMethod(*m_engine, name, toNumbers(numbers), id)));
 }
 
 int UIWrapper::upsertUserMethod(int id, const QVariant &model)
@@ -322,15 +382,9 @@ int UIWrapper::upsertUserMethod(int id, const QVariant &model)
     if (!m_engine)
         return -1;
     const QVariantMap map = model.toMap();
-    QList<int> numbers;
-    for (const QVariant &n : map.value(QStringLiteral("nums")).toList())
-        numbers << n.toInt();
-    QString error;
-    const int result =
-        KT::KTUserFiles::upsertMethod(*m_engine, id, map.value(QStringLiteral("name")).toString(), numbers, &error);
-    if (result < 0)
-        qWarning().noquote() << QStringLiteral("Method not saved: %1").arg(error);
-    else
+    const int result = KT::KTUserFiles::upsertMethod(*m_engine, id, map.value(QStringLiteral("name")).toString(),
+                                                     toNumbers(map.value(QStringLiteral("nums")).toList()));
+    if (result >= 0)
         saveUserFiles();
     return result;
 }
@@ -350,16 +404,53 @@ void UIWrapper::removeAllUserMethods()
     saveUserFiles();
 }
 
-QVariantMap UIWrapper::importUserMethods(const QString &path)
+QVariantMap UIWrapper::importUserMethods(const QString &path, bool replace)
 {
-    KT::KTUserMethodsReport report;
-    const bool read = m_engine && KT::KTUserFiles::loadMethods(*m_engine, localPath(path), false, true, &report);
-    if (read)
-        saveUserFiles();
-    return {{QStringLiteral("ok"), read},
-            {QStringLiteral("created"), report.created},
-            {QStringLiteral("refused"), report.refused},
-            {QStringLiteral("dropped"), report.dropped}};
+    if (!m_engine)
+        return {{QStringLiteral("ok"), false}};
+    const QString file = localPath(path);
+    KT::KTUserMethodsReport report = KT::KTUserFiles::planMethods(*m_engine, file, false, true);
+    const bool ask = report.ok() && !report.replaced.isEmpty() && !replace;
+    if (report.ok() && !ask && !report.added.isEmpty()) {
+        // The player's file as it was, in case the import was a mistake.
+        if (m_engine->settingsEnabled())
+            KT::KTUserFiles::backupMethodsFile(*m_engine);
+        KT::KTUserFiles::loadMethods(*m_engine, file, false, true, &report);
+        if (report.ok())
+            saveUserFiles();
+    }
+    QVariantList refused;
+    for (const KT::KTMethodLineIssue &issue : std::as_const(report.refused)) {
+        refused << QVariantMap{{QStringLiteral("line"), issue.line},
+                               {QStringLiteral("text"), issue.text},
+                               {QStringLiteral("reason"), methodProblemText(issue.check)}};
+    }
+    QString error;
+    const QString name = QFileInfo(file).fileName();
+    switch (report.fileProblem) {
+    case KT::KTFileProblem::none:
+        break;
+    case KT::KTFileProblem::unreadable:
+        error = tr("Le fichier %1 n'a pas pu être lu (%2).").arg(name, report.fileError);
+        break;
+    case KT::KTFileProblem::tooLarge:
+        error = tr("Le fichier %1 est trop grand pour être un fichier de méthodes (plus de %2 Mo).")
+                    .arg(name)
+                    .arg(KT::KTUserFiles::maxMethodsFileSize / (1024 * 1024));
+        break;
+    case KT::KTFileProblem::notText:
+        error = tr("Le fichier %1 n'est pas du texte UTF-8 (un fichier « Unicode » UTF-16 ou binaire ?) : rien n'a été "
+                   "changé.")
+                    .arg(name);
+        break;
+    }
+    return {{QStringLiteral("ok"), report.ok()},
+            {QStringLiteral("error"), error},
+            {QStringLiteral("needsConfirmation"), ask},
+            {QStringLiteral("added"), report.added},
+            {QStringLiteral("replaced"), report.replaced},
+            {QStringLiteral("refused"), refused},
+            {QStringLiteral("tooMany"), report.tooMany}};
 }
 
 void UIWrapper::loadTestMethods()
@@ -459,6 +550,24 @@ void UIWrapper::setCurrentMontante(const QString &type, const QString &name)
     });
     if (changed)
         Q_EMIT currentMontantesChanged();
+}
+
+QString UIWrapper::userMontanteNameProblem(const QString &name, int id) const
+{
+    KT::KTMontanteNameProblem problem = KT::KTMontanteNameProblem::none;
+    if (m_engine)
+        m_engine->readMontantes([&](const KT::KTMontanteRegistry &montantes) { problem = montantes.nameProblem(name, id); });
+    switch (problem) {
+    case KT::KTMontanteNameProblem::none:
+        return {};
+    case KT::KTMontanteNameProblem::empty:
+        return tr("Donnez un nom à la montante.");
+    case KT::KTMontanteNameProblem::builtIn:
+        return tr("« %1 » est le nom d'une montante du programme.").arg(name.simplified());
+    case KT::KTMontanteNameProblem::taken:
+        return tr("Une autre montante porte déjà ce nom.");
+    }
+    return {};
 }
 
 QVariantList UIWrapper::getUserMontantes() const

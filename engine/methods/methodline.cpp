@@ -14,6 +14,8 @@ std::optional<KTMethodLine> KTMethodLine::parse(QStringView line)
     for (QStringView piece : parts[1].split(u',')) {
         if (const std::optional<int> value = wholeNumber(piece))
             result.values.append(*value);
+        else if (!piece.trimmed().isEmpty())
+            result.junk.append(piece.trimmed().toString());
     }
     return result;
 }

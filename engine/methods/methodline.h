@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,9 +13,13 @@ namespace KT {
 struct KTMethodLine {
     QString name;
     QList<int> values; // bet item identifiers, in practice numbers 0 ... 36
+    /// The pieces after the colon that are neither blank nor a whole number, as
+    /// written: a reader of the player's files refuses such a line.
+    QStringList junk;
 
-    /// A line with exactly one ':'; the name is trimmed, pieces that are not whole
-    /// numbers are skipped, the others kept in order, repeats included.
+    /// A line with exactly one ':'; the name is trimmed, blank pieces are skipped,
+    /// pieces that are not whole numbers go to junk, the others are kept in
+    /// order, repeats included.
     static std::optional<KTMethodLine> parse(QStringView line);
     /// Every acceptable line of a text; other lines are dropped and, when dropped
     /// is given, the ones that are not blank counted there. A line may end in

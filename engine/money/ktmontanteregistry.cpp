@@ -95,6 +95,13 @@ void KTMontanteRegistry::reinitialise(bool baccarat)
 
 int KTMontanteRegistry::upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters)
 {
+    const auto named = std::find_if(parameters.cbegin(), parameters.cend(),
+                                    [](const KTMethodParameter &p) { return p.name == QLatin1String("name"); });
+    if (named != parameters.cend()) {
+        const QString *name = std::get_if<QString>(&named->value);
+        if (!name || nameProblem(*name, montanteId) != KTMontanteNameProblem::none)
+            return -1;
+    }
     if (montanteId < 0) {
         if (userMontantes().size() >= MontanteFile::maxProgressions)
             return -1;
@@ -112,6 +119,37 @@ int KTMontanteRegistry::upsertUserMontante(int montanteId, const QList<KTMethodP
         }
     }
     return found ? montanteId : -1;
+}
+
+KTMontanteNameProblem KTMontanteRegistry::nameProblem(const QString &name, int exceptId) const
+{
+    const QString wanted = name.simplified();
+    if (wanted.isEmpty())
+        return KTMontanteNameProblem::empty;
+    const auto same = [&wanted](const KTMontante &montante) {
+        return montante.name().simplified().compare(wanted, Qt::CaseInsensitive) == 0;
+    };
+    for (const auto &[type, list] : m_lists) {
+        for (const auto &montante : list) {
+            if (!montante->isUserDefined() && same(*montante))
+                return KTMontanteNameProblem::builtIn;
+        }
+    }
+    for (const KTMontante *montante : userMontantes()) {
+        if (montante->montanteId() != exceptId && same(*montante))
+            return KTMontanteNameProblem::taken;
+    }
+    return KTMontanteNameProblem::none;
+}
+
+QString KTMontanteRegistry::freeUserName(const QString &name) const
+{
+    if (name.simplified().isEmpty())
+        return name; // nothing to number: kept as the file has it
+    QString candidate = name;
+    for (int n = 2; nameProblem(candidate) != KTMontanteNameProblem::none; ++n)
+        candidate = QStringLiteral("%1 (%2)").arg(name.simplified()).arg(n);
+    return candidate;
 }
 
 QList<const KTMontante *> KTMontanteRegistry::userMontantes() const

@@ -9,6 +9,14 @@
 
 namespace KT {
 
+/// Why a player's progression cannot take a name.
+enum class KTMontanteNameProblem {
+    none,
+    empty,
+    builtIn, // the name of a progression of the program
+    taken,   // the name of another of the player's progressions
+};
+
 /// The progressions of each method type, the current one of each type and the
 /// numbering counter. Callers hold the engine's lock.
 class KTMontanteRegistry
@@ -25,9 +33,16 @@ public:
     void reinitialise(bool baccarat);
     /// A negative number creates a user progression with these parameters; otherwise
     /// the progression with that number and its copies under the other bet types
-    /// take them. Returns the number, or -1 (no such progression, or a new one
-    /// past the most a player keeps).
+    /// take them. Returns the number, or -1 (no such progression, a new one past
+    /// the most a player keeps, or a name nameProblem refuses).
     int upsertUserMontante(int montanteId, const QList<KTMethodParameter> &parameters);
+    /// Whether a player's progression (exceptId: the one being changed) may be
+    /// called name: two names that differ only by case or blanks are the same,
+    /// so that no list shows two progressions a player cannot tell apart.
+    KTMontanteNameProblem nameProblem(const QString &name, int exceptId = -1) const;
+    /// name, or name with " (2)", " (3)" ... added, whichever nameProblem accepts
+    /// first: for a player's file written before names were checked.
+    QString freeUserName(const QString &name) const;
     /// The user-defined progressions of the plein list, in list order.
     QList<const KTMontante *> userMontantes() const;
     KTMontante *current(KTMethodType type) const;

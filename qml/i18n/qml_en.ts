@@ -305,10 +305,6 @@
         <translation>File name</translation>
     </message>
     <message>
-        <source>Choisissez un fichier</source>
-        <translation>Choose a file</translation>
-    </message>
-    <message>
         <source>%1 existe déjà : cliquez encore pour le remplacer.</source>
         <translation>%1 already exists: click again to replace it.</translation>
     </message>
@@ -327,6 +323,10 @@
     <message>
         <source>Ouvrir</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>Choisissez un fichier ou tapez son chemin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -722,10 +722,6 @@
     <message>
         <source>Aucun profil chargé</source>
         <translation>No profile loaded</translation>
-    </message>
-    <message>
-        <source>Le profil n&apos;a pas été chargé ni enregistré : %1</source>
-        <translation>The profile was neither loaded nor saved: %1</translation>
     </message>
     <message>
         <source>Chercher une méthode</source>
@@ -2232,14 +2228,6 @@
         <translation>Paste</translation>
     </message>
     <message>
-        <source>Fichier non lu : %1</source>
-        <translation>File not read: %1</translation>
-    </message>
-    <message>
-        <source>Fichier non écrit : %1</source>
-        <translation>File not written: %1</translation>
-    </message>
-    <message>
         <source>Importer une permanence</source>
         <translation>Import a history</translation>
     </message>
@@ -2440,46 +2428,141 @@
     </message>
 </context>
 <context>
+    <name>UIWrapper</name>
+    <message>
+        <source>ce n&apos;est pas une ligne de méthode (nom:1,2,3)</source>
+        <translation>not a method line (name:1,2,3)</translation>
+    </message>
+    <message>
+        <source>ligne de %1 caractères, plus que les %2 permis</source>
+        <translation>a line of %1 characters, more than the %2 allowed</translation>
+    </message>
+    <message>
+        <source>donnez un nom à la méthode</source>
+        <translation>give the method a name</translation>
+    </message>
+    <message>
+        <source>un nom ne peut pas contenir « : »</source>
+        <translation>a name cannot hold “:”</translation>
+    </message>
+    <message>
+        <source>un nom ne peut contenir ni retour à la ligne, ni tabulation, ni caractère de contrôle</source>
+        <translation>a name cannot hold a line break, a tab or another control character</translation>
+    </message>
+    <message>
+        <source>ce nom contient un caractère qui ne peut pas être enregistré (é convient, € ou Œ non)</source>
+        <translation>this name holds a character that cannot be saved (é is fine, € or Œ are not)</translation>
+    </message>
+    <message>
+        <source>« %1 » est le nom d&apos;une méthode du programme</source>
+        <translation>“%1” is the name of one of the program&apos;s methods</translation>
+    </message>
+    <message>
+        <source>une autre de vos méthodes s&apos;appelle déjà « %1 »</source>
+        <translation>another of your methods is already named “%1”</translation>
+    </message>
+    <message>
+        <source>ce nom est trop proche de celui de votre méthode « %1 » (leurs réglages seraient partagés)</source>
+        <translation>this name is too close to that of your method “%1” (they would share their settings)</translation>
+    </message>
+    <message>
+        <source>la même méthode est déjà donnée ligne %1</source>
+        <translation>the same method is already given on line %1</translation>
+    </message>
+    <message>
+        <source>pas un nombre : %1</source>
+        <translation>not a number: %1</translation>
+    </message>
+    <message>
+        <source>ce numéro n&apos;est pas sur la table : %1</source>
+        <translation>this number is not on the table: %1</translation>
+    </message>
+    <message>
+        <source>choisissez au moins un numéro</source>
+        <translation>choose at least one number</translation>
+    </message>
+    <message>
+        <source>vous avez déjà %1 méthodes, le plus que le programme garde</source>
+        <translation>you already have %1 methods, the most the program keeps</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu (%2).</source>
+        <translation>The file %1 could not be read (%2).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop grand pour être un fichier de méthodes (plus de %2 Mo).</source>
+        <translation>The file %1 is too large to be a methods file (over %2 MB).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas du texte UTF-8 (un fichier « Unicode » UTF-16 ou binaire ?) : rien n&apos;a été changé.</source>
+        <translation>The file %1 is not UTF-8 text (a “Unicode” UTF-16 file, or a binary one?): nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » n&apos;a pas pu être lu : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » n&apos;a pas pu être enregistré : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » est trop grand pour être un profil (%2 octets).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier est trop court</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de méthodes (%1) ne correspond pas au fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la méthode n° %1 s&apos;arrête dans la longueur de son nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la longueur du nom de la méthode n° %1 est illisible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la méthode n° %1 dépasse la fin du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la méthode n° %1 porte l&apos;indicateur %2 au lieu de 0 ou 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 octets suivent la dernière méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » est endommagé : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donnez un nom à la montante.</source>
+        <translation>Give the progression a name.</translation>
+    </message>
+    <message>
+        <source>« %1 » est le nom d&apos;une montante du programme.</source>
+        <translation>“%1” is the name of one of the program&apos;s progressions.</translation>
+    </message>
+    <message>
+        <source>Une autre montante porte déjà ce nom.</source>
+        <translation>Another progression already has this name.</translation>
+    </message>
+</context>
+<context>
     <name>UserMethod</name>
     <message>
         <source>Méthodes personnelles</source>
         <translation>Your methods</translation>
     </message>
     <message>
-        <source>Donnez un nom à la méthode.</source>
-        <translation>Give the method a name.</translation>
-    </message>
-    <message>
-        <source>Un nom ne peut contenir ni « : » ni de retour à la ligne.</source>
-        <translation>A name cannot hold “:” or a line break.</translation>
-    </message>
-    <message>
-        <source>Ce nom est celui d&apos;une méthode du programme.</source>
-        <translation>This name belongs to one of the program&apos;s methods.</translation>
-    </message>
-    <message>
-        <source>Ce nom contient un caractère qui ne peut pas être enregistré.</source>
-        <translation>This name holds a character that cannot be saved.</translation>
-    </message>
-    <message>
-        <source>Choisissez au moins un numéro.</source>
-        <translation>Choose at least one number.</translation>
-    </message>
-    <message>
-        <source>La méthode n&apos;a pas été enregistrée : un autre nom est peut-être déjà pris.</source>
-        <translation>The method was not saved: the name may already be taken.</translation>
-    </message>
-    <message>
         <source>Méthode enregistrée.</source>
         <translation>Method saved.</translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas pu être lu.</source>
-        <translation>The file could not be read.</translation>
-    </message>
-    <message>
-        <source>%1 méthode(s) importée(s), %2 refusée(s), %3 ligne(s) ignorée(s).</source>
-        <translation>%1 method(s) imported, %2 refused, %3 line(s) skipped.</translation>
     </message>
     <message>
         <source>Importer des méthodes</source>
@@ -2529,6 +2612,62 @@
         <source>Enregistrer</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>La méthode n&apos;a pas été enregistrée.</source>
+        <translation>The method was not saved.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n méthode(s) ajoutée(s).</source>
+        <translation>
+            <numerusform>%n method added.</numerusform>
+            <numerusform>%n methods added.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remplacée(s) : %1.</source>
+        <translation>Replaced: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n méthode(s) laissée(s) de côté : le programme garde 1000 méthodes au plus.</source>
+        <translation>
+            <numerusform>%n method left out: the program keeps 1000 methods at most.</numerusform>
+            <numerusform>%n methods left out: the program keeps 1000 methods at most.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ligne(s) refusée(s) :</source>
+        <translation>
+            <numerusform>%n line refused:</numerusform>
+            <numerusform>%n lines refused:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ligne %1 (%2) : %3</source>
+        <translation>line %1 (%2): %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %n autre(s).</source>
+        <translation>
+            <numerusform>… and %n more.</numerusform>
+            <numerusform>… and %n more.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ces méthodes seront remplacées par celles du fichier : %1.</source>
+        <translation>These methods will be replaced by the file&apos;s: %1.</translation>
+    </message>
+    <message>
+        <source>Remplacer des méthodes</source>
+        <translation>Replace methods</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été importé.</source>
+        <translation>Nothing was imported.</translation>
+    </message>
 </context>
 <context>
     <name>UserMontantePage</name>
@@ -2537,16 +2676,8 @@
         <translation>Your progressions</translation>
     </message>
     <message>
-        <source>Donnez un nom à la montante.</source>
-        <translation>Give the progression a name.</translation>
-    </message>
-    <message>
         <source>Les paliers sont des nombres entiers positifs séparés par des virgules.</source>
         <translation>Steps are positive whole numbers separated by commas.</translation>
-    </message>
-    <message>
-        <source>Une autre montante porte déjà ce nom.</source>
-        <translation>Another progression already has this name.</translation>
     </message>
     <message>
         <source>La montante n&apos;a pas été enregistrée.</source>

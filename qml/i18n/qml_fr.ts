@@ -305,10 +305,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choisissez un fichier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 existe déjà : cliquez encore pour le remplacer.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -326,6 +322,10 @@
     </message>
     <message>
         <source>Ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisissez un fichier ou tapez son chemin</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -721,10 +721,6 @@
     </message>
     <message>
         <source>Aucun profil chargé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le profil n&apos;a pas été chargé ni enregistré : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2232,14 +2228,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fichier non lu : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fichier non écrit : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Importer une permanence</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2440,45 +2428,140 @@
     </message>
 </context>
 <context>
+    <name>UIWrapper</name>
+    <message>
+        <source>ce n&apos;est pas une ligne de méthode (nom:1,2,3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne de %1 caractères, plus que les %2 permis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>donnez un nom à la méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nom ne peut pas contenir « : »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nom ne peut contenir ni retour à la ligne, ni tabulation, ni caractère de contrôle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce nom contient un caractère qui ne peut pas être enregistré (é convient, € ou Œ non)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » est le nom d&apos;une méthode du programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une autre de vos méthodes s&apos;appelle déjà « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce nom est trop proche de celui de votre méthode « %1 » (leurs réglages seraient partagés)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la même méthode est déjà donnée ligne %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pas un nombre : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce numéro n&apos;est pas sur la table : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choisissez au moins un numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vous avez déjà %1 méthodes, le plus que le programme garde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop grand pour être un fichier de méthodes (plus de %2 Mo).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas du texte UTF-8 (un fichier « Unicode » UTF-16 ou binaire ?) : rien n&apos;a été changé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » n&apos;a pas pu être lu : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » n&apos;a pas pu être enregistré : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » est trop grand pour être un profil (%2 octets).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier est trop court</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de méthodes (%1) ne correspond pas au fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la méthode n° %1 s&apos;arrête dans la longueur de son nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la longueur du nom de la méthode n° %1 est illisible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la méthode n° %1 dépasse la fin du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la méthode n° %1 porte l&apos;indicateur %2 au lieu de 0 ou 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 octets suivent la dernière méthode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le profil « %1 » est endommagé : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donnez un nom à la montante.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » est le nom d&apos;une montante du programme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une autre montante porte déjà ce nom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserMethod</name>
     <message>
         <source>Méthodes personnelles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Donnez un nom à la méthode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Un nom ne peut contenir ni « : » ni de retour à la ligne.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce nom est celui d&apos;une méthode du programme.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ce nom contient un caractère qui ne peut pas être enregistré.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choisissez au moins un numéro.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>La méthode n&apos;a pas été enregistrée : un autre nom est peut-être déjà pris.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Méthode enregistrée.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le fichier n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 méthode(s) importée(s), %2 refusée(s), %3 ligne(s) ignorée(s).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2529,6 +2612,62 @@
         <source>Enregistrer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La méthode n&apos;a pas été enregistrée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n méthode(s) ajoutée(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remplacée(s) : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n méthode(s) laissée(s) de côté : le programme garde 1000 méthodes au plus.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ligne(s) refusée(s) :</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ligne %1 (%2) : %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %n autre(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ces méthodes seront remplacées par celles du fichier : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer des méthodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été importé.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserMontantePage</name>
@@ -2537,15 +2676,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Donnez un nom à la montante.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Les paliers sont des nombres entiers positifs séparés par des virgules.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Une autre montante porte déjà ce nom.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

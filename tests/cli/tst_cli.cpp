@@ -471,6 +471,12 @@ void TestCli::errors_data()
     QTest::newRow("missing methods file")
         << QStringList{replay, QStringLiteral("--user-methods"), QStringLiteral("@missing"), history} << 1
         << "cannot read the methods file";
+    QTest::newRow("methods file is a directory")
+        << QStringList{replay, QStringLiteral("--user-methods"), QStringLiteral("@dir"), history} << 1
+        << "cannot read the methods file";
+    QTest::newRow("methods file in UTF-16")
+        << QStringList{replay, QStringLiteral("--user-methods"), QStringLiteral("@utf16"), history} << 1
+        << "is not UTF-8 text";
     QTest::newRow("trace cannot be written")
         << QStringList{replay, QStringLiteral("--trace"), QStringLiteral("@missing/trace.jsonl"), history} << 1
         << "cannot write the trace";
@@ -495,6 +501,12 @@ void TestCli::errors()
     arguments.replaceInStrings(QStringLiteral("@methods"), writeFile(QStringLiteral("methods.txt"), "Mine:1,2\n"));
     arguments.replaceInStrings(QStringLiteral("@missing"), m_dir.filePath(QStringLiteral("no/such")));
     arguments.replaceInStrings(QStringLiteral("@dir"), m_dir.path());
+    const QString utf16 = QStringLiteral("Mine :1,2\n");
+    arguments.replaceInStrings(QStringLiteral("@utf16"),
+                               writeFile(QStringLiteral("utf16.txt"),
+                                         QByteArray("\xFF\xFE")
+                                             + QByteArray(reinterpret_cast<const char *>(utf16.utf16()),
+                                                          utf16.size() * 2)));
     const Run run = runCli(arguments);
     QTEST(run.exitCode, "exitCode");
     QVERIFY2(run.out.isEmpty(), run.out.constData());
@@ -566,14 +578,28 @@ void TestCli::warnings_data()
     QTest::newRow("every result refused") << QStringList{QStringLiteral("--capital"), QStringLiteral("100000001")}
                                           << QByteArray("1\n2\n")
                                           << "nothing was played: the engine refused every result";
-    QTest::newRow("lines of a methods file dropped")
-        << QStringList{QStringLiteral("--user-methods"), QStringLiteral("@file:A:1\nno colon\nB:1:2\n")}
-        << QByteArray("1\n") << "skipped 2 line(s) that are not a method (name:1,2,3)";
-    QTest::newRow("empty name removes the methods above it")
-        << QStringList{QStringLiteral("--user-methods"), QStringLiteral("@file:A:1\nB:2\n:3\n")} << QByteArray("1\n")
-        << "a line with an empty name removed the 2 method(s) read before it";
-    QTest::newRow("reserved name") << QStringList{QStringLiteral("--user-methods"), QStringLiteral("@file:Favoris:1\n")}
-                                   << QByteArray("1\n") << "refused 1 method(s)";
+    // A methods file's report: every refused line with its number and reason.
+    const QString methods = QStringLiteral("--user-methods");
+    QTest::newRow("lines that are not a method")
+        << QStringList{methods, QStringLiteral("@file:A:1\nno colon\nB:1:2\n")} << QByteArray("1\n")
+        << "warned.txt:2: refused (no colon): not a method line (name:1,2,3)";
+    QTest::newRow("an empty name removes nothing")
+        << QStringList{methods, QStringLiteral("@file:A:1\nB:2\n:3\n")} << QByteArray("1\n")
+        << "warned.txt:3: refused (): a method needs a name";
+    QTest::newRow("reserved name") << QStringList{methods, QStringLiteral("@file:Favoris:1\n")} << QByteArray("1\n")
+                                   << "refused (Favoris): the name Favoris belongs to a built-in method";
+    QTest::newRow("a built-in method's name") << QStringList{methods, QStringLiteral("@file:1 - Rouge:1,2\n")}
+                                              << QByteArray("1\n")
+                                              << "refused (1 - Rouge): the name 1 - Rouge belongs to a built-in method";
+    QTest::newRow("a piece that is not a number") << QStringList{methods, QStringLiteral("@file:a:1,x,3\n")}
+                                                  << QByteArray("1\n") << "refused (a): not a number: x";
+    QTest::newRow("a name given twice") << QStringList{methods, QStringLiteral("@file:A:1\nA:2\n")}
+                                        << QByteArray("1\n") << "warned.txt:2: refused (A): the same method is given on line 1";
+    QTest::newRow("names that share their settings")
+        << QStringList{methods, QStringLiteral("@file:Foo Bar:1\nfoo-bar:2\n")} << QByteArray("1\n")
+        << "warned.txt:2: refused (foo-bar): the same method is given on line 1";
+    QTest::newRow("the counts") << QStringList{methods, QStringLiteral("@file:A:1\nB:2\nA:3\n")} << QByteArray("1\n")
+                                << "warned.txt: 2 method(s) added, 0 replaced, 1 line(s) refused";
 }
 
 void TestCli::warnings()

@@ -11,6 +11,7 @@
 #include "methodline.h"
 
 #include <QFile>
+#include <QSet>
 #include <QRegularExpression>
 
 using namespace KT;
@@ -68,10 +69,15 @@ void checkLines(const QString &text)
         if (!parsed)
             continue;
         QList<int> expected;
-        for (QStringView piece : parts[1].split(u','))
+        QStringList junk;
+        for (QStringView piece : parts[1].split(u',')) {
             if (const std::optional<int> n = expectedNumber(piece))
                 expected << *n;
+            else if (!piece.trimmed().isEmpty())
+                junk << piece.trimmed().toString();
+        }
         FUZZ_CHECK(parsed->values == expected, "the numbers of a line are its whole-number pieces");
+        FUZZ_CHECK(parsed->junk == junk, "the other pieces that are not blank are set apart");
         FUZZ_CHECK(parsed->name == parts[0].trimmed().toString(), "the name is the trimmed text before the colon");
     }
 }
@@ -90,8 +96,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QFile file(in);
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(), "write");
     file.close();
-    FUZZ_CHECK(KTUserFiles::loadMethods(*engine, in, true, true), "a file that exists is read");
+    KTUserMethodsReport report;
+    const bool read = KTUserFiles::loadMethods(*engine, in, true, true, &report);
+    FUZZ_CHECK(read == report.ok(), "a file is read unless it is refused whole");
+    if (!read) {
+        FUZZ_CHECK(report.fileProblem == KTFileProblem::notText || report.fileProblem == KTFileProblem::tooLarge,
+                   "a file that exists is read, or refused for what it holds");
+        return 0;
+    }
     const QList<UserMethod> loaded = userMethods(*engine);
+    // One rule for every name: none empty, none sharing its settings with another.
+    QSet<QString> keys;
+    engine->forEachState([&keys](KTMethodState &state) {
+        const KTMethod *method = state.method();
+        if (!method->isUserMethod())
+            return;
+        FUZZ_CHECK(!method->name().trimmed().isEmpty(), "a method without a name");
+        FUZZ_CHECK(!method->items().isEmpty(), "a method without numbers");
+        FUZZ_CHECK(!keys.contains(method->key()), "two methods share a settings key");
+        keys.insert(method->key());
+    });
+    FUZZ_CHECK(qsizetype(report.added.size()) == loaded.size(), "the report names every method added");
+
+    // A second read of the same file without clearing replaces, and never removes
+    // a method the file does not name.
+    FUZZ_CHECK(KTUserFiles::loadMethods(*engine, in, false, true, &report), "read again");
+    FUZZ_CHECK(userMethods(*engine).size() == loaded.size(), "a read again keeps as many methods");
 
     // Saved and read back: the same methods in the same order.
     FUZZ_CHECK(KTUserFiles::saveMethods(*engine, out), "saved");

@@ -226,7 +226,7 @@ void TestMethodLists::nameFilter_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("kept");
     QTest::newRow("prefix, case-sensitive") << "Ham" << QStringList{"Hamilton"};
-    QTest::newRow("regular expression") << "^.*ton$" << QStringList{"Hamilton", "hamilton"};
+    QTest::newRow("regular expression") << "^.*ton$" << QStringList{"Hamilton", "petit hamilton"};
     QTest::newRow("expression, case-sensitive") << "^H" << QStringList{"Hamilton"};
     QTest::newRow("nothing") << "Zz" << QStringList{};
 }
@@ -236,7 +236,7 @@ void TestMethodLists::nameFilter()
     QFETCH(QString, filter);
     QFETCH(QStringList, kept);
     addUserMethod(QStringLiteral("Hamilton"), {1, 2});
-    addUserMethod(QStringLiteral("hamilton"), {3, 4});
+    addUserMethod(QStringLiteral("petit hamilton"), {3, 4});
     UIFilteredMethodListModel users(m_list.get());
     users.setSubTypeFilter(KT::KTMethodSubType::purpleperso4);
     QCOMPARE(users.rowCount(), 2);

@@ -38,13 +38,13 @@ AppPage {
     }
     /// The reason the edited progression cannot be saved, else "".
     function problem(values) {
-        if (String(values.name).trim() === "")
-            return qsTr("Donnez un nom à la montante.")
+        // The name: not empty, nor a progression of the program's, nor another
+        // of the player's, whatever its case.
+        const named = UIWrapper.userMontanteNameProblem(String(values.name).trim(), page.montanteId)
+        if (named !== "")
+            return named
         if (!/^\s*[1-9][0-9]{0,6}(\s*,\s*[1-9][0-9]{0,6})*\s*$/.test(values.steps))
             return qsTr("Les paliers sont des nombres entiers positifs séparés par des virgules.")
-        const other = page.montantes.find(m => m.name === String(values.name).trim() && m.montanteId !== page.montanteId)
-        if (other)
-            return qsTr("Une autre montante porte déjà ce nom.")
         return ""
     }
     function save() {

@@ -20,17 +20,9 @@ AppPage {
     property string message
     property bool messageIsError: false
 
-    readonly property string nameProblem: UIWrapper.userMethodNameProblem(nameField.text)
+    /// Why the name typed cannot be kept, in the screen's language; "" when it can.
+    readonly property string nameProblem: UIWrapper.language, UIWrapper.userMethodNameProblem(nameField.text.trim(), page.methodId)
 
-    function reason(problem) {
-        switch (problem) {
-        case "empty": return qsTr("Donnez un nom à la méthode.")
-        case "separator": return qsTr("Un nom ne peut contenir ni « : » ni de retour à la ligne.")
-        case "reserved": return qsTr("Ce nom est celui d'une méthode du programme.")
-        case "notLatin1": return qsTr("Ce nom contient un caractère qui ne peut pas être enregistré.")
-        }
-        return ""
-    }
     function say(text, isError) {
         page.message = text
         page.messageIsError = isError
@@ -53,30 +45,54 @@ AppPage {
     }
     /// Saves the edited method; its identifier, or -1 with the reason on screen.
     function save() {
-        if (page.nameProblem !== "") {
-            say(reason(page.nameProblem), true)
+        const name = nameField.text.trim()
+        const problem = UIWrapper.userMethodProblem(page.methodId, name, page.numbers)
+        if (problem !== "") {
+            say(problem, true)
             return -1
         }
-        if (page.numbers.length === 0) {
-            say(qsTr("Choisissez au moins un numéro."), true)
-            return -1
-        }
-        const id = UIWrapper.upsertUserMethod(page.methodId, { name: nameField.text.trim(), nums: page.numbers })
+        const id = UIWrapper.upsertUserMethod(page.methodId, { name: name, nums: page.numbers })
         if (id < 0) {
-            say(qsTr("La méthode n'a pas été enregistrée : un autre nom est peut-être déjà pris."), true)
+            say(qsTr("La méthode n'a pas été enregistrée."), true)
             return -1
         }
         page.methodId = id
         say(qsTr("Méthode enregistrée."), false)
         return id
     }
-    function importFrom(location) {
-        const report = UIWrapper.importUserMethods(location)
-        if (!report.ok)
-            say(qsTr("Le fichier n'a pas pu être lu."), true)
-        else
-            say(qsTr("%1 méthode(s) importée(s), %2 refusée(s), %3 ligne(s) ignorée(s).")
-                .arg(report.created).arg(report.refused).arg(report.dropped), report.refused > 0)
+    /// The report of an import, as the player reads it: what was added and
+    /// replaced, then each line refused and why.
+    function describeImport(report) {
+        const lines = []
+        lines.push(qsTr("%n méthode(s) ajoutée(s).", "", report.added.length - report.replaced.length))
+        if (report.replaced.length > 0)
+            lines.push(qsTr("Remplacée(s) : %1.").arg(report.replaced.join(", ")))
+        if (report.tooMany > 0)
+            lines.push(qsTr("%n méthode(s) laissée(s) de côté : le programme garde 1000 méthodes au plus.", "", report.tooMany))
+        if (report.refused.length > 0)
+            lines.push(qsTr("%n ligne(s) refusée(s) :", "", report.refused.length))
+        // Enough to find the lines to mend; the rest is counted.
+        const shown = 50
+        for (const issue of report.refused.slice(0, shown))
+            lines.push(qsTr("ligne %1 (%2) : %3").arg(issue.line).arg(issue.text).arg(issue.reason))
+        if (report.refused.length > shown)
+            lines.push(qsTr("… et %n autre(s).", "", report.refused.length - shown))
+        return lines.join("\n")
+    }
+    function importFrom(location, replace) {
+        const report = UIWrapper.importUserMethods(location, replace === true)
+        if (!report.ok) {
+            say(report.error, true)
+            return
+        }
+        if (report.needsConfirmation) {
+            confirmReplace.location = location
+            confirmReplace.text = qsTr("Ces méthodes seront remplacées par celles du fichier : %1.")
+                .arg(report.replaced.join(", "))
+            confirmReplace.open()
+            return
+        }
+        say(describeImport(report), report.refused.length > 0 || report.tooMany > 0)
     }
 
     headerActions: [
@@ -105,6 +121,16 @@ AppPage {
         title: qsTr("Importer des méthodes")
         nameFilters: ["*.txt"]
         onChosen: file => page.importFrom(file.toString())
+    }
+    AppDialog {
+        id: confirmReplace
+        objectName: "confirmReplaceDialog"
+        property string location
+        title: qsTr("Remplacer des méthodes")
+        acceptText: qsTr("Remplacer")
+        rejectText: qsTr("Annuler")
+        onAccepted: page.importFrom(location, true)
+        onRejected: page.say(qsTr("Rien n'a été importé."), false)
     }
     AppDialog {
         id: confirmRemoveAll
@@ -174,7 +200,7 @@ AppPage {
         Label {
             objectName: "nameProblem"
             visible: nameField.text !== "" && page.nameProblem !== ""
-            text: page.reason(page.nameProblem)
+            text: page.nameProblem
             color: Theme.danger
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -237,15 +263,27 @@ AppPage {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        Label {
-            objectName: "methodMessage"
+        // An import's report may run long: it scrolls, the buttons stay in view.
+        ScrollView {
+            id: messageView
             visible: page.message !== ""
-            text: page.message
-            color: page.messageIsError ? Theme.danger : Theme.accent
-            wrapMode: Text.Wrap
+            contentWidth: availableWidth
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.maximumHeight: message.implicitHeight
+            Label {
+                id: message
+                objectName: "methodMessage"
+                width: messageView.availableWidth
+                text: page.message
+                color: page.messageIsError ? Theme.danger : Theme.accent
+                wrapMode: Text.Wrap
+            }
         }
-        Item { Layout.fillHeight: true }
+        Item {
+            visible: !messageView.visible
+            Layout.fillHeight: true
+        }
         RowLayout {
             spacing: Theme.spacing
             Layout.fillWidth: true

@@ -72,6 +72,7 @@ private slots:
     void userCopies();
     void loadAndSave();
     void damagedPlayerFileKept();
+    void takenNamesRenamedOnLoad();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -324,8 +325,10 @@ void TestMontanteFile::userCopies()
     }
     const QList<KTMethodParameter> renamed{KTMethodParameter::ofString(QStringLiteral("name"), QStringLiteral("new"))};
     QCOMPARE(registry.upsertUserMontante(999, renamed), -1);
-    const int created = registry.upsertUserMontante(-1, renamed);
-    QCOMPARE(registry.byId(KTMethodType::plein, created)->name(), QStringLiteral("new"));
+    QCOMPARE(registry.upsertUserMontante(-1, renamed), -1); // a second "new": the name is taken
+    const int created = registry.upsertUserMontante(
+        -1, {KTMethodParameter::ofString(QStringLiteral("name"), QStringLiteral("other"))});
+    QCOMPARE(registry.byId(KTMethodType::plein, created)->name(), QStringLiteral("other"));
 
     // Removing it removes its copies: none stays current under another type.
     registry.selectById(KTMethodType::col, user->montanteId() + 2);
@@ -427,6 +430,36 @@ void TestMontanteFile::damagedPlayerFileKept()
         QVERIFY(writeDamaged()); // damaged again: the next one is kept under a new name
     }
     QFile::remove(QStringLiteral("montantes.dat"));
+}
+
+void TestMontanteFile::takenNamesRenamedOnLoad()
+{
+    // A file written before names were checked: a player's progression under the
+    // program's name, and two of one name in different cases.
+    std::vector<std::unique_ptr<MontantePerso>> written;
+    written.push_back(sample(QStringLiteral("Martingale classique")));
+    written.push_back(sample(QStringLiteral("Dup")));
+    written.push_back(sample(QStringLiteral("DUP")));
+    QList<const MontantePerso *> list;
+    for (const auto &perso : written)
+        list << perso.get();
+    QFile file(QStringLiteral("clashes.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(MontanteFile::encode(list));
+    file.close();
+
+    KTEngine engine;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
+    QTest::ignoreMessage(QtWarningMsg, "The progression Martingale classique is read as Martingale classique (2): the name was taken");
+    QTest::ignoreMessage(QtWarningMsg, "The progression DUP is read as DUP (2): the name was taken");
+    QVERIFY(KTUserFiles::loadMontantes(engine, QStringLiteral("clashes.dat")));
+    const QStringList names = namesOf(engine, KTMethodType::plein);
+    QCOMPARE(names.mid(names.size() - 3), (QStringList{"Martingale classique (2)", "Dup", "DUP (2)"}));
+    // The program's progression is the one its name selects, for every bet type.
+    QVERIFY(selectMontanteByName(engine, KTMethodType::plein, QStringLiteral("Martingale classique")));
+    QVERIFY(!currentMontante(engine, KTMethodType::plein)->isUserDefined());
 }
 
 QTEST_GUILESS_MAIN(TestMontanteFile)

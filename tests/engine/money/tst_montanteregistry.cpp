@@ -7,6 +7,8 @@
 using namespace KT;
 using namespace KT::Testing;
 
+Q_DECLARE_METATYPE(KT::KTMontanteNameProblem)
+
 class TestMontanteRegistry : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ private slots:
     void selection();
     void removal();
     void selectByIdRecomputes();
+    void playerNames_data();
+    void playerNames();
 };
 
 void TestMontanteRegistry::flatStake()
@@ -115,6 +119,49 @@ void TestMontanteRegistry::selectByIdRecomputes()
     QCOMPARE(engine.financial().mise, 30);
     QVERIFY(!selectMontanteById(engine, douz, 1234));
     QCOMPARE(items.size(), 1);
+}
+
+void TestMontanteRegistry::playerNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("editingMine"); // the name given to "Ma montante" itself
+    QTest::addColumn<KTMontanteNameProblem>("problem");
+    using P = KTMontanteNameProblem;
+    QTest::newRow("a new name") << "Autre" << false << P::none;
+    QTest::newRow("the program's") << "Martingale classique" << false << P::builtIn;
+    QTest::newRow("the program's, another case") << "martingale CLASSIQUE" << false << P::builtIn;
+    QTest::newRow("the program's, other blanks") << " Martingale   classique " << false << P::builtIn;
+    QTest::newRow("the flat stake") << "Masse égale" << false << P::builtIn;
+    QTest::newRow("a program's of another type") << "Montante en 7 Boules" << false << P::builtIn;
+    QTest::newRow("another of the player's") << "ma montante" << false << P::taken;
+    QTest::newRow("empty") << "  " << false << P::empty;
+    QTest::newRow("its own, in another case") << "MA MONTANTE" << true << P::none;
+    QTest::newRow("the program's, renaming") << "Masse égale" << true << P::builtIn;
+}
+
+void TestMontanteRegistry::playerNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, editingMine);
+    QFETCH(KTMontanteNameProblem, problem);
+    KTMontanteRegistry registry;
+    registry.reinitialise(false);
+    const auto parameters = [](const QString &named) {
+        return QList<KTMethodParameter>{KTMethodParameter::ofString(QStringLiteral("name"), named),
+                                        KTMethodParameter::ofString(QStringLiteral("steps"), QStringLiteral("1,2,3"))};
+    };
+    const int mine = registry.upsertUserMontante(-1, parameters(QStringLiteral("Ma montante")));
+    QVERIFY(mine >= 0);
+    const int editing = editingMine ? mine : -1;
+    QCOMPARE(registry.nameProblem(name, editing), problem);
+
+    // The registry refuses what the screens are told; a refusal changes nothing.
+    const size_t before = registry.montantes(KTMethodType::plein).size();
+    const int result = registry.upsertUserMontante(editing, parameters(name));
+    QCOMPARE(result >= 0, problem == KTMontanteNameProblem::none);
+    QCOMPARE(registry.montantes(KTMethodType::plein).size(), before + (result >= 0 && !editingMine ? 1 : 0));
+    QCOMPARE(registry.byId(KTMethodType::plein, mine)->name(),
+             editingMine && result >= 0 ? name : QStringLiteral("Ma montante"));
 }
 
 QTEST_GUILESS_MAIN(TestMontanteRegistry)
