@@ -116,7 +116,8 @@ void TestLanguage::englishComplete()
             text = xml.readElementText();
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString translation = xml.readElementText();
+            // A text counted in the plural holds one form per number.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
             ++messages;
             if (type == u"unfinished" || (translation.isEmpty() && type != u"vanished" && type != u"obsolete"))
                 untranslated << context + u':' + text;
