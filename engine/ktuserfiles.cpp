@@ -227,8 +227,8 @@ bool loadMethods(KTEngine &engine, const QString &location, bool clearFirst, boo
         return false;
     // Lines of the player's own file that are refused now would be gone at the
     // next save: the file as it was stays beside it.
-    if (location.isEmpty() && (!plan.report.refused.isEmpty() || plan.report.tooMany > 0))
-        backupMethodsFile(engine);
+    if (location.isEmpty() && (!plan.report.refused.isEmpty() || plan.report.tooMany > 0) && backupMethodsFile(engine))
+        qWarning().noquote() << QStringLiteral("%1 is kept as it was in %1.bak").arg(methodsFile(engine));
     if (clearFirst) {
         engine.removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
     } else if (!plan.replaced.isEmpty()) {
@@ -242,12 +242,16 @@ bool loadMethods(KTEngine &engine, const QString &location, bool clearFirst, boo
         if (auto state = factory.createUserMethod(line.name, line.values, engine.isBaccarat()))
             engine.addMethodState(std::move(state));
     }
-    for (const KTMethodLineIssue &issue : std::as_const(plan.report.refused))
-        qWarning().noquote() << QStringLiteral("Skipped line %1 (%2): %3").arg(issue.line).arg(issue.text, issue.check.describe());
-    if (plan.report.tooMany > 0)
-        qWarning().noquote() << QStringLiteral("Skipped %1 method(s): %2 methods are the most kept")
-                                    .arg(plan.report.tooMany)
-                                    .arg(KTMethodNames::maxUserMethods);
+    // An import's caller reports to the player; what start-up skips of the
+    // player's own file is told here.
+    if (location.isEmpty()) {
+        for (const KTMethodLineIssue &issue : std::as_const(plan.report.refused))
+            qWarning().noquote() << QStringLiteral("Skipped line %1 (%2): %3").arg(issue.line).arg(issue.text, issue.check.describe());
+        if (plan.report.tooMany > 0)
+            qWarning().noquote() << QStringLiteral("Skipped %1 method(s): %2 methods are the most kept")
+                                        .arg(plan.report.tooMany)
+                                        .arg(KTMethodNames::maxUserMethods);
+    }
     engine.refresh(KTEngine::ItemsToPlay | KTEngine::MethodStates);
     return true;
 }

@@ -326,7 +326,15 @@
     </message>
     <message>
         <source>Choisissez un fichier ou tapez son chemin</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a file or type its path</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -2499,47 +2507,47 @@
     </message>
     <message>
         <source>Le profil « %1 » n&apos;a pas pu être lu : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile “%1” could not be read: %2</translation>
     </message>
     <message>
         <source>Le profil « %1 » n&apos;a pas pu être enregistré : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile “%1” could not be saved: %2</translation>
     </message>
     <message>
         <source>Le fichier « %1 » est trop grand pour être un profil (%2 octets).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” is too large to be a profile (%2 bytes).</translation>
     </message>
     <message>
         <source>le fichier est trop court</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is too short</translation>
     </message>
     <message>
         <source>le nombre de méthodes (%1) ne correspond pas au fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of methods (%1) does not fit the file</translation>
     </message>
     <message>
         <source>la méthode n° %1 s&apos;arrête dans la longueur de son nom</source>
-        <translation type="unfinished"></translation>
+        <translation>method no. %1 ends inside the length of its name</translation>
     </message>
     <message>
         <source>la longueur du nom de la méthode n° %1 est illisible</source>
-        <translation type="unfinished"></translation>
+        <translation>the length of the name of method no. %1 cannot be read</translation>
     </message>
     <message>
         <source>la méthode n° %1 dépasse la fin du fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>method no. %1 runs past the end of the file</translation>
     </message>
     <message>
         <source>la méthode n° %1 porte l&apos;indicateur %2 au lieu de 0 ou 1</source>
-        <translation type="unfinished"></translation>
+        <translation>method no. %1 has the flag %2 instead of 0 or 1</translation>
     </message>
     <message>
         <source>%1 octets suivent la dernière méthode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes follow the last method</translation>
     </message>
     <message>
         <source>Le profil « %1 » est endommagé : %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile “%1” is damaged: %2.</translation>
     </message>
     <message>
         <source>Donnez un nom à la montante.</source>
@@ -2552,6 +2560,18 @@
     <message>
         <source>Une autre montante porte déjà ce nom.</source>
         <translation>Another progression already has this name.</translation>
+    </message>
+    <message>
+        <source>La permanence n&apos;a pas pu être enregistrée dans « %1 » : %2</source>
+        <translation>The history could not be saved in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas pu être lu : %2</source>
+        <translation>The file “%1” could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » est trop grand pour être une permanence (%2 octets).</source>
+        <translation>The file “%1” is too large to be a history (%2 bytes).</translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2687,10 @@
     <message>
         <source>Rien n&apos;a été importé.</source>
         <translation>Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,14 @@
         <source>Choisissez un fichier ou tapez son chemin</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FinancialConfig</name>
@@ -2553,6 +2561,18 @@
         <source>Une autre montante porte déjà ce nom.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La permanence n&apos;a pas pu être enregistrée dans « %1 » : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas pu être lu : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » est trop grand pour être une permanence (%2 octets).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserMethod</name>
@@ -2666,6 +2686,10 @@
     </message>
     <message>
         <source>Rien n&apos;a été importé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -73,8 +73,10 @@ AppPage {
             lines.push(qsTr("%n ligne(s) refusée(s) :", "", report.refused.length))
         // Enough to find the lines to mend; the rest is counted.
         const shown = 50
-        for (const issue of report.refused.slice(0, shown))
-            lines.push(qsTr("ligne %1 (%2) : %3").arg(issue.line).arg(issue.text).arg(issue.reason))
+        for (const issue of report.refused.slice(0, shown)) {
+            lines.push(issue.text === "" ? qsTr("ligne %1 : %2").arg(issue.line).arg(issue.reason)
+                                         : qsTr("ligne %1 (%2) : %3").arg(issue.line).arg(issue.text).arg(issue.reason))
+        }
         if (report.refused.length > shown)
             lines.push(qsTr("… et %n autre(s).", "", report.refused.length - shown))
         return lines.join("\n")
@@ -280,8 +282,8 @@ AppPage {
                 wrapMode: Text.Wrap
             }
         }
+        // Takes the room the report leaves, so that the rows above keep their places.
         Item {
-            visible: !messageView.visible
             Layout.fillHeight: true
         }
         RowLayout {

@@ -394,6 +394,17 @@ void TestMethodFiles::backupKeepsThePreviousFile()
     writeFile(QStringLiteral("methodes_par_defaut.txt"), "Beta :2\n");
     QVERIFY(KTUserFiles::backupMethodsFile(engine)); // one generation
     QCOMPARE(readFile(QStringLiteral("methodes_par_defaut.txt.bak")), QByteArray("Beta :2\n"));
+
+    // The player's file read at start with lines the rule refuses: the next save
+    // would drop them, so the file as it was is kept first.
+    const QByteArray old("Gamma :3\nEmpty:\ngamma :4\n");
+    writeFile(QStringLiteral("methodes_par_defaut.txt"), old);
+    QTest::ignoreMessage(QtWarningMsg, "Skipped line 2 (Empty): a method needs at least one number");
+    QTest::ignoreMessage(QtWarningMsg, "Skipped line 3 (gamma): the same method is given on line 1");
+    QTest::ignoreMessage(QtWarningMsg, "methodes_par_defaut.txt is kept as it was in methodes_par_defaut.txt.bak");
+    QVERIFY(KTUserFiles::loadMethods(engine, {}, true, true));
+    QCOMPARE(userNames(engine), QStringList{"Gamma"});
+    QCOMPARE(readFile(QStringLiteral("methodes_par_defaut.txt.bak")), old);
 }
 
 void TestMethodFiles::refusedNames_data()

@@ -173,7 +173,70 @@ TestCase {
         compare(UIWrapper.getMethodId("Trois voisins"), -1)
     }
 
-    /// Chooses a file in testDir through one of the pages' file choosers.
+    /// The button of a popup that reads text.
+    function buttonNamed(root, text) {
+        if (!root)
+            return null
+        if (root.text === text && root.clicked !== undefined)
+            return root
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = buttonNamed(root.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // An import that would replace a method asks first and says which; then the
+    // report lists each refused line, and no method is lost to an empty name.
+    function test_importAsksBeforeReplacing() {
+        const page = createTemporaryObject(userMethods, test)
+        waitForRendering(page)
+        const alpha = UIWrapper.upsertUserMethod(-1, { name: "Alpha", nums: [1] })
+        const beta = UIWrapper.upsertUserMethod(-1, { name: "Beta", nums: [2] })
+        verify(alpha >= 0 && beta >= 0)
+        const file = Qt.resolvedUrl("data/methods-replace.txt").toString()
+
+        page.importFrom(file)
+        const dialog = findChild(page, "confirmReplaceDialog")
+        tryCompare(dialog, "opened", true)
+        verify(dialog.text.indexOf("Alpha") >= 0, dialog.text)
+        compare(UIWrapper.getUserMethod(alpha).nums, [1]) // nothing changed before the answer
+        mouseClick(buttonNamed(dialog.contentItem, "Annuler"))
+        tryCompare(dialog, "opened", false)
+        compare(UIWrapper.getUserMethod(alpha).nums, [1])
+
+        page.importFrom(file)
+        tryCompare(dialog, "opened", true)
+        mouseClick(buttonNamed(dialog.contentItem, "Remplacer"))
+        tryCompare(dialog, "opened", false)
+        const replaced = UIWrapper.getMethodId("Alpha")
+        verify(replaced >= 0 && replaced !== alpha)
+        compare(UIWrapper.getUserMethod(replaced).nums, [7, 8])
+        compare(UIWrapper.getUserMethod(beta).nums, [2])
+        verify(UIWrapper.getMethodId("Gamma") >= 0)
+        const message = findChild(page, "methodMessage")
+        verify(message.visible)
+        verify(message.text.indexOf("Alpha") >= 0, message.text)
+        verify(message.text.indexOf("ligne 3") >= 0, message.text)
+        verify(message.text.indexOf("pas un nombre : x") >= 0, message.text)
+        UIWrapper.removeAllUserMethods()
+    }
+
+    // A progression of the player's cannot take the program's name, whatever its case.
+    function test_progressionNameOfTheProgram() {
+        const page = createTemporaryObject(progressions, test)
+        waitForRendering(page)
+        page.edit(-1)
+        const before = UIWrapper.getUserMontantes().length
+        const values = { name: "martingale CLASSIQUE", steps: "1,2,3" }
+        compare(page.problem(values), "« martingale CLASSIQUE » est le nom d'une montante du programme.")
+        values.name = "Ma suite"
+        compare(page.problem(values), "")
+        compare(UIWrapper.getUserMontantes().length, before)
+    }
+
+
     function chooseFile(chooser, name) {
         tryCompare(chooser, "opened", true)
         chooser.folder = "file://" + testDir
@@ -250,7 +313,6 @@ TestCase {
         const page = createTemporaryObject(progressions, test)
         mouseClick(findChild(page, "newMontanteButton"))
         compare(page.montanteId, -1)
-        const editor = findChild(page, "montanteEditor")
         editor.setValue("name", "Trois paliers")
         editor.setValue("steps", "1, 2, x")
         mouseClick(findChild(page, "saveMontanteButton"))
