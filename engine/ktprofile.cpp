@@ -32,22 +32,26 @@ QByteArray encode(const QList<Entry> &entries)
     return out;
 }
 
-std::optional<QList<Entry>> decode(const QByteArray &data, QString *error)
+std::optional<QList<Entry>> decode(const QByteArray &data, Problem *problem)
 {
-    const auto fail = [error](const QString &reason) -> std::optional<QList<Entry>> {
-        if (error)
-            *error = QStringLiteral("Damaged profile: ") + reason;
+    const auto fail = [problem](Problem::Kind kind, int entry = 0, qint64 value = 0) -> std::optional<QList<Entry>> {
+        if (problem) {
+            problem->kind = kind;
+            problem->entry = entry;
+            problem->value = value;
+        }
         return std::nullopt;
     };
+    using Kind = Problem::Kind;
     qsizetype pos = 0;
     if (data.size() < 4)
-        return fail(QStringLiteral("the file is too short"));
+        return fail(Kind::tooShort);
     const qint32 count = qFromLittleEndian<qint32>(data.constData());
     pos = 4;
     // Every entry takes at least two bytes (length and flag): a count beyond
     // that is damaged, and nothing is reserved for it.
     if (count < 0 || count > (data.size() - pos) / 2)
-        return fail(QStringLiteral("the count %1 does not fit the file").arg(count));
+        return fail(Kind::badCount, 0, count);
 
     QList<Entry> entries;
     entries.reserve(count);
@@ -56,28 +60,28 @@ std::optional<QList<Entry>> decode(const QByteArray &data, QString *error)
         int shift = 0;
         for (;;) {
             if (pos >= data.size())
-                return fail(QStringLiteral("entry %1 ends inside its name length").arg(k + 1));
+                return fail(Kind::lengthCut, k + 1);
             const auto byte = quint8(data[pos++]);
             length |= quint64(byte & 0x7f) << shift;
             if (!(byte & 0x80))
                 break;
             shift += 7;
             if (shift > 28)
-                return fail(QStringLiteral("entry %1 has an unreadable name length").arg(k + 1));
+                return fail(Kind::badLength, k + 1);
         }
         if (length >= quint64(data.size() - pos)) // the name and the flag byte must fit
-            return fail(QStringLiteral("entry %1 runs past the end of the file").arg(k + 1));
+            return fail(Kind::pastEnd, k + 1);
         Entry entry;
         entry.name = QString::fromLatin1(data.constData() + pos, qsizetype(length));
         pos += qsizetype(length);
         const auto hidden = quint8(data[pos++]);
         if (hidden > 1)
-            return fail(QStringLiteral("entry %1 has the flag %2").arg(k + 1).arg(hidden));
+            return fail(Kind::badFlag, k + 1, hidden);
         entry.hidden = hidden == 1;
         entries.append(entry);
     }
     if (pos != data.size())
-        return fail(QStringLiteral("%1 bytes follow the last entry").arg(data.size() - pos));
+        return fail(Kind::bytesLeft, 0, data.size() - pos);
     return entries;
 }
 
@@ -91,23 +95,29 @@ QString localPath(const QString &location)
 
 } // namespace
 
-bool load(KTEngine &engine, const QString &location, QString *error)
+bool load(KTEngine &engine, const QString &location, Problem *problem)
 {
     const QString path = localPath(location);
+    if (problem)
+        *problem = Problem{.path = path};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot read the profile %1: %2").arg(path, file.errorString());
+        if (problem) {
+            problem->kind = Problem::Kind::unreadable;
+            problem->systemReason = file.errorString();
+        }
         return false;
     }
     // A profile names each method once: anything much larger is not a profile.
     constexpr qint64 maxProfileSize = 64 * 1024 * 1024;
     if (file.size() > maxProfileSize) {
-        if (error)
-            *error = QStringLiteral("Damaged profile: %1 is too large").arg(path);
+        if (problem) {
+            problem->kind = Problem::Kind::tooLarge;
+            problem->value = file.size();
+        }
         return false;
     }
-    const std::optional<QList<Entry>> entries = decode(file.readAll(), error);
+    const std::optional<QList<Entry>> entries = decode(file.readAll(), problem);
     if (!entries)
         return false;
     if (!entries->isEmpty()) {
@@ -124,9 +134,11 @@ bool load(KTEngine &engine, const QString &location, QString *error)
     return true;
 }
 
-bool save(KTEngine &engine, const QString &location, QString *error)
+bool save(KTEngine &engine, const QString &location, Problem *problem)
 {
     const QString path = localPath(location);
+    if (problem)
+        *problem = Problem{.path = path};
     QList<Entry> entries;
     engine.forEachState([&entries](KTMethodState &state) {
         QMutexLocker locker(&state.method()->mutex());
@@ -134,8 +146,10 @@ bool save(KTEngine &engine, const QString &location, QString *error)
     });
     QString why;
     if (!writeFileWhole(path, encode(entries), &why)) {
-        if (error)
-            *error = QStringLiteral("Cannot write the profile %1: %2").arg(path, why);
+        if (problem) {
+            problem->kind = Problem::Kind::unwritable;
+            problem->systemReason = why;
+        }
         return false;
     }
     engine.setProfilePath(path);

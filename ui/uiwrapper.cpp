@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QQmlApplicationEngine>
@@ -511,9 +512,11 @@ QString UIWrapper::localPath(const QString &location)
 
 QString UIWrapper::writePlayedItemsFile(const QString &location) const
 {
-    QString error;
-    KT::writeFileWhole(localPath(location), getPlayedItemsString().toUtf8(), &error);
-    return error;
+    const QString path = localPath(location);
+    QString reason;
+    if (KT::writeFileWhole(path, getPlayedItemsString().toUtf8(), &reason))
+        return {};
+    return tr("La permanence n'a pas pu être enregistrée dans « %1 » : %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QVariantMap UIWrapper::readPlayedItemsFile(const QString &location) const
@@ -521,11 +524,30 @@ QVariantMap UIWrapper::readPlayedItemsFile(const QString &location) const
     // A history of a million results is about 3 MB; anything much larger is not one.
     constexpr qint64 largest = 32 * 1024 * 1024;
     QFile file(localPath(location));
+    const QString shown = QDir::toNativeSeparators(file.fileName());
     if (!file.open(QIODevice::ReadOnly))
-        return {{QStringLiteral("error"), file.errorString()}};
+        return {{QStringLiteral("error"), tr("Le fichier « %1 » n'a pas pu être lu : %2").arg(shown, file.errorString())}};
     if (file.size() > largest)
-        return {{QStringLiteral("error"), QStringLiteral("%1 is too large (%2 bytes)").arg(file.fileName()).arg(file.size())}};
+        return {{QStringLiteral("error"), tr("Le fichier « %1 » est trop grand pour être une permanence (%2 octets).")
+                                              .arg(shown, QString::number(file.size()))}};
     return {{QStringLiteral("text"), QString::fromUtf8(file.read(largest))}};
+}
+
+QVariantMap UIWrapper::locateFile(const QString &name, const QString &folder) const
+{
+    QString path = QDir::fromNativeSeparators(name.trimmed());
+    if (path.isEmpty())
+        return {};
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path.replace(0, 1, QDir::homePath());
+    path = QDir::cleanPath(QDir(localPath(folder)).absoluteFilePath(localPath(path)));
+    const QFileInfo info(path);
+    const QString in = info.absolutePath();
+    return {{QStringLiteral("url"), QUrl::fromLocalFile(path)},
+            {QStringLiteral("exists"), info.exists()},
+            {QStringLiteral("isFolder"), info.isDir()},
+            {QStringLiteral("folder"), QUrl::fromLocalFile(in)},
+            {QStringLiteral("folderExists"), QFileInfo(in).isDir()}};
 }
 
 void UIWrapper::addPlayedItemsString(const QString &text, const QJSValue &callback)

@@ -153,6 +153,11 @@ public:
     /// "text": the content of a history file (a file: URL or a path) for
     /// addPlayedItemsString, or "error": why it cannot be read.
     Q_INVOKABLE QVariantMap readPlayedItemsFile(const QString &location) const;
+    /// Where a name typed in a file chooser leads: "url" (a file: URL; a relative
+    /// name is taken in folder, "~" is the home folder), "exists", "isFolder",
+    /// "folder" (the URL of the folder it is in) and "folderExists". Empty for a
+    /// blank name.
+    Q_INVOKABLE QVariantMap locateFile(const QString &name, const QString &folder) const;
     /// Plays the results of a pasted text on the engine's threads; callback(done,
     /// total) reports the progress, and false (or an exception) from it stops the rest.
     Q_INVOKABLE void addPlayedItemsString(const QString &text, const QJSValue &callback = {});

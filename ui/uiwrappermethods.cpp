@@ -459,20 +459,74 @@ void UIWrapper::loadTestMethods()
         KT::KTUserFiles::loadMethods(*m_engine, {}, true, true);
 }
 
+namespace {
+
+// A profile's problem as the screens say it, in their language, naming the file.
+QString profileMessage(const KT::KTProfile::Problem &problem)
+{
+    using Kind = KT::KTProfile::Problem::Kind;
+    const QString file = QDir::toNativeSeparators(problem.path);
+    const QString entry = QString::number(problem.entry);
+    const QString value = QString::number(problem.value);
+    QString why;
+    switch (problem.kind) {
+    case Kind::none:
+        return {};
+    case Kind::unreadable:
+        return QCoreApplication::translate("UIWrapper", "Le profil « %1 » n'a pas pu être lu : %2")
+            .arg(file, problem.systemReason);
+    case Kind::unwritable:
+        return QCoreApplication::translate("UIWrapper", "Le profil « %1 » n'a pas pu être enregistré : %2")
+            .arg(file, problem.systemReason);
+    case Kind::tooLarge:
+        return QCoreApplication::translate("UIWrapper", "Le fichier « %1 » est trop grand pour être un profil (%2 octets).")
+            .arg(file, value);
+    case Kind::tooShort:
+        why = QCoreApplication::translate("UIWrapper", "le fichier est trop court");
+        break;
+    case Kind::badCount:
+        why = QCoreApplication::translate("UIWrapper", "le nombre de méthodes (%1) ne correspond pas au fichier").arg(value);
+        break;
+    case Kind::lengthCut:
+        why = QCoreApplication::translate("UIWrapper", "la méthode n° %1 s'arrête dans la longueur de son nom").arg(entry);
+        break;
+    case Kind::badLength:
+        why = QCoreApplication::translate("UIWrapper", "la longueur du nom de la méthode n° %1 est illisible").arg(entry);
+        break;
+    case Kind::pastEnd:
+        why = QCoreApplication::translate("UIWrapper", "la méthode n° %1 dépasse la fin du fichier").arg(entry);
+        break;
+    case Kind::badFlag:
+        why = QCoreApplication::translate("UIWrapper", "la méthode n° %1 porte l'indicateur %2 au lieu de 0 ou 1")
+                  .arg(entry, value);
+        break;
+    case Kind::bytesLeft:
+        why = QCoreApplication::translate("UIWrapper", "%1 octets suivent la dernière méthode").arg(value);
+        break;
+    }
+    return QCoreApplication::translate("UIWrapper", "Le profil « %1 » est endommagé : %2.").arg(file, why);
+}
+
+} // namespace
+
 QString UIWrapper::loadProfile(const QString &path)
 {
-    QString error;
-    if (m_engine && !KT::KTProfile::load(*m_engine, localPath(path), &error))
-        qWarning().noquote() << error;
-    return error;
+    KT::KTProfile::Problem problem;
+    if (!m_engine || KT::KTProfile::load(*m_engine, localPath(path), &problem))
+        return {};
+    const QString message = profileMessage(problem);
+    qWarning().noquote() << message;
+    return message;
 }
 
 QString UIWrapper::saveProfile(const QString &path)
 {
-    QString error;
-    if (m_engine && !KT::KTProfile::save(*m_engine, localPath(path), &error))
-        qWarning().noquote() << error;
-    return error;
+    KT::KTProfile::Problem problem;
+    if (!m_engine || KT::KTProfile::save(*m_engine, localPath(path), &problem))
+        return {};
+    const QString message = profileMessage(problem);
+    qWarning().noquote() << message;
+    return message;
 }
 
 void UIWrapper::saveUserFiles()

@@ -384,24 +384,35 @@ private slots:
 
     void damagedProfilesAreRefused_data()
     {
+        using Kind = KTProfile::Problem::Kind;
         QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<qint64>("value");
         const QByteArray d1 = QByteArray("\x02", 1) + "D1";
-        QTest::newRow("too short") << QByteArray("\x01\x00", 2);
-        QTest::newRow("negative count") << int32le(-1);
-        QTest::newRow("huge count") << int32le(0x7fffffff) + d1 + QByteArray(1, '\0');
-        QTest::newRow("count past the end") << int32le(2) + d1 + QByteArray(1, '\0');
-        QTest::newRow("name past the end") << int32le(1) + QByteArray("\x7f", 1) + "D1" + QByteArray(1, '\0');
-        QTest::newRow("endless length") << int32le(1) + QByteArray(8, '\xff');
-        QTest::newRow("no flag") << int32le(1) + d1;
-        QTest::newRow("flag 2") << int32le(1) + d1 + QByteArray(1, '\x02');
-        QTest::newRow("bytes left over") << int32le(1) + d1 + QByteArray(1, '\0') + "x";
+        QTest::newRow("too short") << QByteArray("\x01\x00", 2) << Kind::tooShort << 0 << qint64(0);
+        QTest::newRow("negative count") << int32le(-1) << Kind::badCount << 0 << qint64(-1);
+        QTest::newRow("huge count") << int32le(0x7fffffff) + d1 + QByteArray(1, '\0') << Kind::badCount << 0
+                                    << qint64(0x7fffffff);
+        QTest::newRow("count past the end") << int32le(2) + d1 + QByteArray(1, '\0') << Kind::lengthCut << 2 << qint64(0);
+        QTest::newRow("name past the end") << int32le(1) + QByteArray("\x7f", 1) + "D1" + QByteArray(1, '\0')
+                                           << Kind::pastEnd << 1 << qint64(0);
+        QTest::newRow("endless length") << int32le(1) + QByteArray(8, '\xff') << Kind::badLength << 1 << qint64(0);
+        QTest::newRow("no flag") << int32le(1) + d1 << Kind::pastEnd << 1 << qint64(0);
+        QTest::newRow("flag 2") << int32le(1) + d1 + QByteArray(1, '\x02') << Kind::badFlag << 1 << qint64(2);
+        QTest::newRow("bytes left over") << int32le(1) + d1 + QByteArray(1, '\0') + "x" << Kind::bytesLeft << 0
+                                         << qint64(1);
     }
     void damagedProfilesAreRefused()
     {
         QFETCH(QByteArray, data);
-        QString error;
-        QVERIFY(!KTProfile::decode(data, &error));
-        QVERIFY(error.startsWith(QLatin1String("Damaged profile: ")));
+        QFETCH(KTProfile::Problem::Kind, kind);
+        KTProfile::Problem problem;
+        QVERIFY(!KTProfile::decode(data, &problem));
+        QCOMPARE(problem.kind, kind);
+        QVERIFY(problem.damaged());
+        QTEST(problem.entry, "entry");
+        QTEST(problem.value, "value");
 
         KTEngine engine;
         engine.reloadMethods();
@@ -411,13 +422,16 @@ private slots:
         file.write(data);
         file.close();
         QSignalSpy changed(&engine, &KTEngine::methodStatesChanged);
-        QVERIFY(!KTProfile::load(engine, path, &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(!KTProfile::load(engine, path, &problem));
+        QCOMPARE(problem.kind, kind);
+        QCOMPARE(problem.path, path);
         QCOMPARE(changed.size(), 0);
         QVERIFY(engine.profilePath().isEmpty());
         QVERIFY(shownInPro(find(engine, QStringLiteral("D1"))));
-        QVERIFY(!KTProfile::load(engine, m_home.filePath(QStringLiteral("absent.bin")), &error));
-        QVERIFY(error.contains(QLatin1String("absent.bin")));
+        QVERIFY(!KTProfile::load(engine, m_home.filePath(QStringLiteral("absent.bin")), &problem));
+        QCOMPARE(problem.kind, KTProfile::Problem::Kind::unreadable);
+        QCOMPARE(problem.path, m_home.filePath(QStringLiteral("absent.bin")));
+        QVERIFY(!problem.systemReason.isEmpty());
     }
 
     void profileEncoding()

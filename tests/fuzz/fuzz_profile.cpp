@@ -9,9 +9,9 @@ using namespace KT;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    QString error;
-    const auto entries = KTProfile::decode(bytes, &error);
-    FUZZ_CHECK(entries.has_value() == error.isEmpty(), "a refusal says why, an acceptance says nothing");
+    KTProfile::Problem problem;
+    const auto entries = KTProfile::decode(bytes, &problem);
+    FUZZ_CHECK(entries.has_value() == !problem.damaged(), "a refusal says why, an acceptance says nothing");
     if (!entries)
         return 0;
     // Every entry takes at least two bytes (a length and the flag) after the count.

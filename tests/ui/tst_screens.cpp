@@ -3,10 +3,13 @@
 #include "ktengine.h"
 #include "uinavigator.h"
 #include "uiroutes.h"
+#include "uishell.h"
 #include "uistaticplugins.h"
 
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,6 +24,22 @@ class Setup : public QObject
     Q_OBJECT
 
 public:
+    // Made before the application: home is an empty folder of the test's, without
+    // the documents folder a new account may lack.
+    Setup() { qputenv("HOME", QFile::encodeName(m_home.path())); }
+
+    /// What the accessibility interface tells of an item: "rect" (in screen
+    /// coordinates), "name", "description" (empty when it has none).
+    Q_INVOKABLE QVariantMap accessible(QQuickItem *item) const
+    {
+        QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!accessible)
+            return {};
+        return {{QStringLiteral("rect"), QRectF(accessible->rect())},
+                {QStringLiteral("name"), accessible->text(QAccessible::Name)},
+                {QStringLiteral("description"), accessible->text(QAccessible::Description)}};
+    }
+
     /// Gives the navigator the program's pages, as the shell does at start-up.
     Q_INVOKABLE void useRoutes(QObject *navigator)
     {
@@ -32,6 +51,7 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true); // no settings of the player's are read
+        UIShell::setIdentity(); // the screens' own settings need it
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QQuickStyle::setStyle(QStringLiteral("CommonStyle"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Basic"));
@@ -51,6 +71,7 @@ public Q_SLOTS:
     void cleanupTestCase() { m_engine.reset(); }
 
 private:
+    QTemporaryDir m_home;
     std::unique_ptr<KT::KTEngine> m_engine;
     QTemporaryDir m_files;
 };

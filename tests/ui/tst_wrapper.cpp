@@ -11,12 +11,16 @@
 #include "ktmethodstate.h"
 #include "ktuserfiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QtConcurrent>
 
 namespace {
@@ -52,6 +56,8 @@ private Q_SLOTS:
     void listsFollowTheConfiguration_data();
     void listsFollowTheConfiguration();
     void chartAndFocus();
+    void fileMessages_data();
+    void fileMessages();
 
 private:
     void settle();
@@ -438,6 +444,73 @@ void TestWrapper::chartAndFocus()
     QVERIFY(all->data(all->index(all->rowOfMethod(id)), UIMethodListModel::FlagsRole).toInt() & 0x100);
     m_wrapper->setFocusedMethod(-1);
     QVERIFY(!(all->data(all->index(all->rowOfMethod(id)), UIMethodListModel::FlagsRole).toInt() & 0x100));
+}
+
+void TestWrapper::fileMessages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file"); // in a temporary folder
+    QTest::addColumn<QString>("message"); // %1: the file, as the system writes paths
+
+    const auto both = [](const char *command, const char *file, const char *french, const char *english) {
+        QTest::addRow("%s %s fr", command, file) << "fr" << command << file << QString::fromUtf8(french);
+        QTest::addRow("%s %s en", command, file) << "en" << command << file << QString::fromUtf8(english);
+    };
+    both("loadProfile", "absent.profil", "Le profil « %1 » n'a pas pu être lu : ",
+         "The profile “%1” could not be read: ");
+    both("loadProfile", "negative.profil",
+         "Le profil « %1 » est endommagé : le nombre de méthodes (-1) ne correspond pas au fichier.",
+         "The profile “%1” is damaged: the number of methods (-1) does not fit the file.");
+    both("loadProfile", "flag.profil", "Le profil « %1 » est endommagé : la méthode n° 1 porte l'indicateur 7 au lieu de 0 ou 1.",
+         "The profile “%1” is damaged: method no. 1 has the flag 7 instead of 0 or 1.");
+    both("saveProfile", "nowhere/mine.profil", "Le profil « %1 » n'a pas pu être enregistré : ",
+         "The profile “%1” could not be saved: ");
+    both("readPlayedItemsFile", "absent.txt", "Le fichier « %1 » n'a pas pu être lu : ",
+         "The file “%1” could not be read: ");
+    both("readPlayedItemsFile", "huge.txt",
+         "Le fichier « %1 » est trop grand pour être une permanence (40000000 octets).",
+         "The file “%1” is too large to be a history (40000000 bytes).");
+    both("writePlayedItemsFile", "nowhere/history.txt", "La permanence n'a pas pu être enregistrée dans « %1 » : ",
+         "The history could not be saved in “%1”: ");
+}
+
+// What the screens show when a profile or a history file fails: a sentence in
+// their language naming the file, the system's reason after it.
+void TestWrapper::fileMessages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    const auto write = [&dir](const char *name, const QByteArray &bytes) {
+        QFile out(dir.filePath(QLatin1String(name)));
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    QVERIFY(write("negative.profil", QByteArray("\xff\xff\xff\xff", 4)));
+    QVERIFY(write("flag.profil", QByteArray("\x01\x00\x00\x00\x02" "D1" "\x07", 8)));
+    QFile huge(dir.filePath(QStringLiteral("huge.txt")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(40000000)); // sparse: nothing is written
+    huge.close();
+
+    const QString path = dir.filePath(file);
+    m_wrapper->setLanguage(language);
+    QString shown;
+    if (command == u"loadProfile")
+        shown = m_wrapper->loadProfile(QUrl::fromLocalFile(path).toString());
+    else if (command == u"saveProfile")
+        shown = m_wrapper->saveProfile(QUrl::fromLocalFile(path).toString());
+    else if (command == u"readPlayedItemsFile")
+        shown = m_wrapper->readPlayedItemsFile(path).value(QStringLiteral("error")).toString();
+    else
+        shown = m_wrapper->writePlayedItemsFile(path);
+    m_wrapper->setLanguage(QStringLiteral("fr"));
+    QVERIFY2(shown.startsWith(message.arg(QDir::toNativeSeparators(path))), qPrintable(shown));
+    if (message.endsWith(u' '))
+        QVERIFY2(shown.size() > message.arg(path).size(), "the system's reason follows");
+    QVERIFY(m_engine->profilePath().isEmpty()); // nothing loaded
 }
 
 QTEST_MAIN(TestWrapper)

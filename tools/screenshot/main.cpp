@@ -3,7 +3,7 @@
 //   tavrino-shot [--baccarat] [--language fr|en] [--page ROUTE] [--history FILE] [--dialog TEXT]
 //                [--mode pro|quick|split] [--racetrack] [--graph] [--activate NAME]...
 //                [--chart NAME] [--notification TEXT] [--gaps] [--dismiss] [--section NAME]
-//                [--phase N] [--bet-warning]
+//                [--phase N] [--bet-warning] [--chooser NAME [--chooser-folder DIR] [--chooser-name TEXT]]
 //                [--out FILE.png]
 // Settings and the player's files go to a temporary folder, never to the player's.
 #include "history.h"
@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -94,8 +95,19 @@ int main(int argc, char *argv[])
                                    QStringLiteral("N"));
     const QCommandLineOption betWarning(QStringLiteral("bet-warning"),
                                         QStringLiteral("Shows the warning of the automatic bet."));
+    const QCommandLineOption chooser(
+        QStringLiteral("chooser"),
+        QStringLiteral("Opens the file chooser with this object name, on the page or the section shown "
+                       "(loadProfileChooser, saveProfileChooser, importHistoryChooser, exportHistoryChooser, "
+                       "importMethodsChooser)."),
+        QStringLiteral("name"));
+    const QCommandLineOption chooserFolder(QStringLiteral("chooser-folder"),
+                                           QStringLiteral("With --chooser, the folder it lists."), QStringLiteral("dir"));
+    const QCommandLineOption chooserName(QStringLiteral("chooser-name"),
+                                         QStringLiteral("With --chooser, the text typed in its name field."),
+                                         QStringLiteral("text"));
     parser.addOptions({baccarat, language, page, history, dialog, out, mode, racetrack, graph, activate, chart,
-                       notification, gaps, dismiss, section, phase, betWarning});
+                       notification, gaps, dismiss, section, phase, betWarning, chooser, chooserFolder, chooserName});
     parser.process(application);
 
     UIShellOptions options;
@@ -185,6 +197,21 @@ int main(int argc, char *argv[])
                 || !QMetaObject::invokeMethod(content, "startPhase", Q_RETURN_ARG(QVariant, shown),
                                               Q_ARG(QVariant, parser.value(phase).toInt())))
                 return fail(QStringLiteral("no calibration phase %1").arg(parser.value(phase)));
+        }
+    }
+    if (parser.isSet(chooser)) {
+        settle(300);
+        QObject *shown = shell.window()->findChild<QObject *>(parser.value(chooser));
+        if (!shown || !QMetaObject::invokeMethod(shown, "open"))
+            return fail(QStringLiteral("no file chooser %1 on the page").arg(parser.value(chooser)));
+        if (parser.isSet(chooserFolder))
+            shown->setProperty("folder", QUrl::fromLocalFile(QFileInfo(parser.value(chooserFolder)).absoluteFilePath()));
+        if (parser.isSet(chooserName)) {
+            QObject *field = shown->property("contentItem").value<QObject *>();
+            field = field ? field->findChild<QObject *>(QStringLiteral("fileNameField")) : nullptr;
+            if (!field)
+                return fail(QStringLiteral("no name field in %1").arg(parser.value(chooser)));
+            field->setProperty("text", parser.value(chooserName));
         }
     }
     std::unique_ptr<QObject> shownDialog;

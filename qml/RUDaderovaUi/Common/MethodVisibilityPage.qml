@@ -10,7 +10,7 @@ AppPage {
     id: page
     title: qsTr("Visibilité des méthodes")
 
-    /// The last profile failure, shown until the next load or save.
+    /// The last profile failure, naming the file, shown until the next load or save.
     property string error
 
     function loadProfileFrom(location) {
@@ -75,7 +75,7 @@ AppPage {
         Label {
             objectName: "profileError"
             visible: page.error !== ""
-            text: qsTr("Le profil n'a pas été chargé ni enregistré : %1").arg(page.error)
+            text: page.error
             color: Theme.danger
             wrapMode: Text.Wrap
             Layout.fillWidth: true

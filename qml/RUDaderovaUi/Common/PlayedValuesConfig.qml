@@ -10,13 +10,14 @@ ColumnLayout {
     id: section
     spacing: Theme.spacing
 
-    /// What the last file import or export reported ("" when it went well).
+    /// What the last file import or export reported, naming the file ("" when
+    /// it went well).
     property string fileError
 
     /// Reads a history file into the paste dialog, where the player confirms it.
     function importFrom(location) {
         const read = UIWrapper.readPlayedItemsFile(location)
-        section.fileError = read.error !== undefined ? qsTr("Fichier non lu : %1").arg(read.error) : ""
+        section.fileError = read.error !== undefined ? read.error : ""
         if (read.error !== undefined)
             return false
         addText.text = read.text
@@ -25,9 +26,8 @@ ColumnLayout {
         return true
     }
     function exportTo(location) {
-        const error = UIWrapper.writePlayedItemsFile(location)
-        section.fileError = error !== "" ? qsTr("Fichier non écrit : %1").arg(error) : ""
-        return error === ""
+        section.fileError = UIWrapper.writePlayedItemsFile(location)
+        return section.fileError === ""
     }
 
     FileChooser {
