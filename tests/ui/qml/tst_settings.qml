@@ -313,6 +313,7 @@ TestCase {
         const page = createTemporaryObject(progressions, test)
         mouseClick(findChild(page, "newMontanteButton"))
         compare(page.montanteId, -1)
+        const editor = findChild(page, "montanteEditor")
         editor.setValue("name", "Trois paliers")
         editor.setValue("steps", "1, 2, x")
         mouseClick(findChild(page, "saveMontanteButton"))
