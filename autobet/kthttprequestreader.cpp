@@ -36,6 +36,11 @@ int hexDigit(char c)
 // A number far beyond any limit stays there rather than wrapping round.
 constexpr qsizetype beyondAnyLimit = qsizetype(1) << 60;
 
+qsizetype appendDigit(qsizetype number, int base, int digit)
+{
+    return number >= beyondAnyLimit / base ? beyondAnyLimit : number * base + digit;
+}
+
 // A chunk's size line: its hexadecimal size, then extensions that are not read.
 constexpr qsizetype maxChunkLine = 1024;
 
@@ -117,7 +122,7 @@ KTHttpRequestReader::Step KTHttpRequestReader::read(QByteArrayView &input)
             qsizetype size = 0;
             qsizetype digits = 0;
             for (; digits < m_buffer.size() && hexDigit(m_buffer[digits]) >= 0; ++digits)
-                size = qMin(size * 16 + hexDigit(m_buffer[digits]), beyondAnyLimit);
+                size = appendDigit(size, 16, hexDigit(m_buffer[digits]));
             const QByteArrayView rest = QByteArrayView(m_buffer).sliced(digits);
             if (digits == 0 || !(rest.isEmpty() || rest.front() == ';' || rest.front() == ' ' || rest.front() == '\t'))
                 return refuse(400, QStringLiteral("A chunk size is not a hexadecimal number"));
@@ -256,7 +261,7 @@ KTHttpRequestReader::Step KTHttpRequestReader::parseHead()
             for (char c : value) {
                 if (c < '0' || c > '9')
                     return notARequest(QStringLiteral("Content-Length is not a number"));
-                length = qMin(length * 10 + (c - '0'), beyondAnyLimit);
+                length = appendDigit(length, 10, c - '0');
             }
             if (hasLength && length != m_length)
                 return notARequest(QStringLiteral("Two different Content-Length"));

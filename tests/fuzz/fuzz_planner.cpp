@@ -1,10 +1,12 @@
 // The bet-planning service: a request body, planned and the plan played on a
-// simulated table; the same bytes read as a reply.
+// simulated table; the same bytes read as a reply, and as what comes down a
+// connection to the service, whole and in pieces.
 
 #include "fuzzsupport.h"
 
 #include "ktbetitem.h"
 #include "ktbetplanner.h"
+#include "kthttprequestreader.h"
 
 #include <QHash>
 
@@ -49,12 +51,64 @@ void checkPlan(const KTBetPlanner::Request &request, const QList<int> &clicks)
         FUZZ_CHECK(selected < 0, "a chip is left selected");
 }
 
+// Limits small enough for generated inputs to cross them.
+constexpr qsizetype readerMaxHead = 512;
+constexpr qsizetype readerMaxBody = 2048;
+
+// What the HTTP reader makes of bytes arriving in pieces of the given size:
+// one line per step, then whether a request was left unfinished.
+QByteArrayList readRequests(QByteArrayView bytes, qsizetype piece)
+{
+    using Step = KTHttpRequestReader::Step;
+    KTHttpRequestReader reader(readerMaxHead, readerMaxBody);
+    QByteArrayList steps;
+    for (qsizetype at = 0; at < bytes.size();) {
+        QByteArrayView input = bytes.sliced(at, qMin(piece, bytes.size() - at));
+        for (Step step = Step::Head; step != Step::More;) {
+            const qsizetype before = input.size();
+            step = reader.read(input);
+            at += before - input.size();
+            switch (step) {
+            case Step::More:
+                FUZZ_CHECK(input.isEmpty(), "the reader asks for more with %lld bytes left", qlonglong(input.size()));
+                break;
+            case Step::Head:
+                FUZZ_CHECK(!reader.method().isEmpty() && !reader.target().isEmpty(), "a head without request line");
+                steps << "head " + reader.method() + ' ' + reader.target() + ' ' + reader.path()
+                             + (reader.keepAlive() ? " keep" : " close") + (reader.hasBody() ? " body" : "");
+                break;
+            case Step::Done:
+                FUZZ_CHECK(reader.body().size() <= readerMaxBody, "a body of %lld bytes", qlonglong(reader.body().size()));
+                steps << "done " + reader.body();
+                reader.next();
+                break;
+            case Step::Refused:
+                FUZZ_CHECK(reader.status() == 400 || reader.status() == 413 || reader.status() == 431, "status %d",
+                           reader.status());
+                FUZZ_CHECK(!reader.reason().isEmpty(), "a refused request says why");
+                FUZZ_CHECK(reader.read(input) == Step::Refused, "a refused connection stays refused");
+                return steps << "refused " + QByteArray::number(reader.status());
+            }
+        }
+    }
+    return steps << (reader.isStarted() ? "unfinished" : "idle");
+}
+
+void checkHttpReader(QByteArrayView bytes)
+{
+    const QByteArrayList whole = readRequests(bytes, qMax<qsizetype>(bytes.size(), 1));
+    FUZZ_CHECK(readRequests(bytes, 1) == whole, "bytes one by one read otherwise than all at once");
+    const qsizetype piece = bytes.isEmpty() ? 1 : 1 + uchar(bytes.front()) % 61;
+    FUZZ_CHECK(readRequests(bytes, piece) == whole, "pieces of %lld bytes read otherwise", qlonglong(piece));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::application();
     const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    checkHttpReader(body);
 
     QString error;
     if (const auto request = KTBetPlanner::parse(body, &error)) {
