@@ -198,6 +198,8 @@ Q_SIGNALS:
     /// The state of one method changed (its statistics or its settings).
     void methodStateChanged(int methodId);
     void notificationsChanged();
+    /// A setting kept by the settings store changed that no other signal reports (the method order).
+    void settingsChanged();
     /// Method states were deleted (emitted by removeMethodStates in the caller's
     /// thread once they are gone): whoever holds references to states drops them.
     void methodStatesRemoved();

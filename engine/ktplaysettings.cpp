@@ -67,8 +67,12 @@ void KTEngine::setMethodSortType(int type)
 {
     if (!sortTypeInfo(type))
         return;
-    QMutexLocker locker(&d->mutex);
-    d->methodSortType = type;
+    {
+        QMutexLocker locker(&d->mutex);
+        if (std::exchange(d->methodSortType, type) == type)
+            return;
+    }
+    Q_EMIT settingsChanged();
 }
 
 KTEngineConfig KTEngine::engineConfig() const
@@ -200,6 +204,7 @@ void KTEngine::setSettingsEnabled(bool on, const QString &name)
         d->store = std::make_unique<KTSettingsStore>(name, d->baccarat);
         qDebug().noquote() << QStringLiteral("SETTINGS ") + d->store->fileName();
         d->store->load(*this);
+        d->store->saveChangesOf(*this);
         if (d->settingsListener)
             d->settingsListener(&d->store->settings());
     } else if (!on && d->store) {

@@ -1,22 +1,43 @@
 #include "ktsettings.h"
 
-#include <QBuffer>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryFile>
+
+#include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace KT::KTSettings {
 
 namespace {
 
+const QLatin1String scratchMark(".scratch-");
+
+// Where the scratch copies of a settings file go: beside it, named after it,
+// so that those a killed save leaves are found and removed at the next start.
+QString scratchTemplate(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    const QString name = file ? file->fileName() : QString();
+    if (name.isEmpty())
+        return QDir::temp().filePath(QStringLiteral("settings") + scratchMark + QStringLiteral("XXXXXX"));
+    return QFileInfo(name).absoluteFilePath() + scratchMark + QStringLiteral("XXXXXX");
+}
+
 // The INI text of the toolkit, made and read by its own INI format on a
 // scratch file: only the writing of the final file is this format's own.
-bool readIni(QIODevice &device, QSettings::SettingsMap &map)
+bool parseIni(const QByteArray &bytes, const QString &scratchName, QSettings::SettingsMap &map)
 {
-    QTemporaryFile copy;
-    const QByteArray bytes = device.readAll();
+    QTemporaryFile copy(scratchName);
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
         return false;
     const QSettings ini(copy.fileName(), QSettings::IniFormat);
@@ -25,9 +46,15 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
     return ini.status() == QSettings::NoError;
 }
 
+bool readIni(QIODevice &device, QSettings::SettingsMap &map)
+{
+    return parseIni(device.readAll(), scratchTemplate(device), map);
+}
+
 bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
 {
-    QTemporaryFile scratch;
+    const QString scratchName = scratchTemplate(device);
+    QTemporaryFile scratch(scratchName);
     if (!scratch.open())
         return false;
     scratch.close();
@@ -35,7 +62,7 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
         QSettings ini(scratch.fileName(), QSettings::IniFormat);
         for (auto it = map.cbegin(); it != map.cend(); ++it)
             ini.setValue(it.key(), it.value());
-        ini.sync();
+        sync(ini);
         if (ini.status() != QSettings::NoError)
             return false;
     }
@@ -45,11 +72,9 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
     QFile text(scratch.fileName());
     if (!text.open(QIODevice::ReadOnly))
         return false;
-    QByteArray bytes = text.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
+    const QByteArray bytes = text.readAll();
     QSettings::SettingsMap written;
-    if (!readIni(buffer, written) || written.size() != map.size())
+    if (!parseIni(bytes, scratchName, written) || written.size() != map.size())
         return false;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (written.value(it.key()).toString() != it.value().toString())
@@ -66,6 +91,50 @@ QSettings::Format iniFormat()
 {
     static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), readIni, writeIni);
     return format;
+}
+
+int removeLeftoverScratch(const QString &file)
+{
+    const QFileInfo info(file);
+    QDir directory = info.absoluteDir();
+    int removed = 0;
+    // The scratch files themselves and the toolkit's lock and save files of each.
+    const QStringList names =
+        directory.entryList({info.fileName() + scratchMark + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (directory.remove(name))
+            ++removed;
+    }
+    if (removed > 0)
+        qDebug().noquote() << QStringLiteral("Removed %1 scratch files of %2").arg(removed).arg(file);
+    return removed;
+}
+
+bool removeUnheldLock(const QString &file)
+{
+    const QString lock = QFileInfo(file).absoluteFilePath() + QStringLiteral(".lock");
+#ifdef Q_OS_UNIX
+    // A process that holds the lock keeps it open and flock()ed from the moment
+    // it makes it; a lock that can be flock()ed here is held by no one.
+    const int handle = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool unheld = ::flock(handle, LOCK_EX | LOCK_NB) == 0;
+    const bool removed = unheld && ::unlink(QFile::encodeName(lock).constData()) == 0;
+    ::close(handle);
+#else
+    // Elsewhere a lock that a process holds open cannot be removed.
+    const bool removed = QFile::exists(lock) && QFile::remove(lock);
+#endif
+    if (removed)
+        qDebug().noquote() << QStringLiteral("Removed the unheld lock ") + lock;
+    return removed;
+}
+
+void sync(QSettings &store)
+{
+    removeUnheldLock(store.fileName());
+    store.sync();
 }
 
 KTSettingValue fromVariant(const QVariant &value)
@@ -194,6 +263,15 @@ void write(QSettings &store, const QString &key, const KTSettingValue &value)
     store.setValue(key, toVariant(value));
 }
 
+bool update(QSettings &store, const QString &key, const QVariant &value)
+{
+    // Compared as the file holds them: a value read back from the file is its text.
+    if (store.contains(key) && store.value(key).toString() == value.toString())
+        return false;
+    store.setValue(key, value);
+    return true;
+}
+
 qint64 readMoney(const QSettings &store, const QString &key, qint64 current)
 {
     if (!store.contains(key))
@@ -236,6 +314,18 @@ qint64 readMoneyIn(const QSettings &store, const QString &key, qint64 current, q
     if (!store.contains(key))
         return current;
     return inRange(key, readMoney(store, key, current), current, low, high);
+}
+
+double readDoubleIn(const QSettings &store, const QString &key, double current, double low, double high)
+{
+    if (!store.contains(key))
+        return current;
+    const QVariant stored = store.value(key);
+    bool number = false;
+    const double value = stored.typeId() == QMetaType::Double ? stored.toDouble(&number)
+                                                              : stored.toString().trimmed().toDouble(&number);
+    // Not a number at all (nor a finite one) is never a place: the range refuses it.
+    return inRange(key, number && std::isfinite(value) ? value : qQNaN(), current, low, high);
 }
 
 void writeMoney(QSettings &store, const QString &key, qint64 value)

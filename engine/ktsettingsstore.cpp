@@ -6,12 +6,20 @@
 #include "ktmontanteregistry.h"
 #include "ktsettings.h"
 #include "ktuserfiles.h"
+#include "methodline.h"
+#include "montantefile.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
 #include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <optional>
 #include <utility>
@@ -78,6 +86,64 @@ KTSettingValue settingOf(const KTMethodParameter::Value &value)
     return setting;
 }
 
+// Before the toolkit writes the store by itself (after keys were set outside a
+// save, as the calibration does), an unheld lock goes, as before every save.
+class LockSweeper : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            if (const auto *settings = qobject_cast<QSettings *>(watched))
+                KTSettings::removeUnheldLock(settings->fileName());
+        }
+        return false;
+    }
+};
+
+// The bytes the player's files get (KTUserFiles writes the same), to tell
+// whether they changed.
+QByteArray methodsBytes(const KTEngine &engine)
+{
+    QByteArray text;
+    engine.forEachState([&text](KTMethodState &state) {
+        const KTMethod *method = state.method();
+        if (!method->isUserMethod())
+            return;
+        QMutexLocker locker(&method->mutex());
+        text += KTMethodLine::format(method->name(), method->numbers()).toUtf8() + '\n';
+    });
+    return text;
+}
+
+QByteArray montantesBytes(const KTEngine &engine)
+{
+    QByteArray bytes;
+    engine.readMontantes([&bytes](const KTMontanteRegistry &montantes) {
+        QList<const MontantePerso *> progressions;
+        for (const KTMontante *montante : montantes.userMontantes()) {
+            if (auto *perso = dynamic_cast<const MontantePerso *>(montante))
+                progressions.append(perso);
+        }
+        bytes = MontanteFile::encode(progressions);
+    });
+    return bytes;
+}
+
+// Whether bytes differ from what the file last held: what was last written,
+// or at first what is on the disk. Remembers bytes either way.
+bool changed(std::optional<QByteArray> &last, const QString &path, const QByteArray &bytes)
+{
+    if (!last) {
+        QFile file(path);
+        last = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    if (*last == bytes)
+        return false;
+    last = bytes;
+    return true;
+}
+
 } // namespace
 
 KTSettingsStore::KTSettingsStore(const QString &name, bool baccarat)
@@ -87,9 +153,40 @@ KTSettingsStore::KTSettingsStore(const QString &name, bool baccarat)
                                           : QStringLiteral("RUDaderova");
     m_settings =
         std::make_unique<QSettings>(KTSettings::iniFormat(), QSettings::UserScope, store, QStringLiteral("engine"));
+    KTSettings::removeLeftoverScratch(m_settings->fileName());
+    KTSettings::removeUnheldLock(m_settings->fileName());
+    m_lockSweeper = std::make_unique<LockSweeper>();
+    m_settings->installEventFilter(m_lockSweeper.get());
 }
 
-KTSettingsStore::~KTSettingsStore() = default;
+KTSettingsStore::~KTSettingsStore()
+{
+    m_saveTimer.reset();
+    KTSettings::sync(*m_settings);
+}
+
+void KTSettingsStore::saveChangesOf(KTEngine &engine)
+{
+    if (m_saveTimer)
+        return;
+    m_saveTimer = std::make_unique<QTimer>();
+    QTimer *timer = m_saveTimer.get();
+    timer->setSingleShot(true);
+    timer->setInterval(saveDelayMs);
+    timer->callOnTimeout([this, &engine] { saveChanges(engine); });
+    // Every change of a setting comes with one of these. They also come after
+    // each spin, when saveChanges finds nothing to write. The engine signals
+    // from its own threads too: the timer starts in the store's.
+    const auto soon = [timer] {
+        if (!timer->isActive())
+            timer->start(); // not restarted: a long burst is still saved within the delay
+    };
+    QObject::connect(&engine, &KTEngine::itemsToPlayChanged, timer, soon);
+    QObject::connect(&engine, &KTEngine::methodStatesChanged, timer, soon);
+    QObject::connect(&engine, &KTEngine::methodStateChanged, timer, soon);
+    QObject::connect(&engine, &KTEngine::methodStatesRemoved, timer, soon);
+    QObject::connect(&engine, &KTEngine::settingsChanged, timer, soon);
+}
 
 QString KTSettingsStore::fileName() const
 {
@@ -221,8 +318,58 @@ void KTSettingsStore::load(KTEngine &engine) const
 
 bool KTSettingsStore::save(KTEngine &engine)
 {
-    QSettings &store = *m_settings;
+    writeKeys(engine, true);
+    bool written = syncFile();
+    written &= writeSideFiles(engine);
+    return written;
+}
 
+bool KTSettingsStore::saveChanges(KTEngine &engine)
+{
+    bool written = true;
+    const bool keys = writeKeys(engine, false);
+    if (keys)
+        written = syncFile();
+    const bool methods = !engine.isBaccarat() &&
+                         changed(m_methodsBytes, KTUserFiles::methodsFile(engine), methodsBytes(engine));
+    const bool montantes = changed(m_montantesBytes, KTUserFiles::montantesFile(engine), montantesBytes(engine));
+    if (methods || montantes)
+        QDir().mkpath(directory());
+    if (methods)
+        written &= KTUserFiles::saveMethods(engine);
+    if (montantes)
+        written &= KTUserFiles::saveMontantes(engine);
+    if (keys || methods || montantes)
+        qDebug().noquote() << QStringLiteral("SETTINGS SAVED ") + fileName();
+    return written;
+}
+
+bool KTSettingsStore::syncFile()
+{
+    // The toolkit writes the whole file aside and swaps it in: a full disk
+    // leaves the previous settings, and says so here.
+    KTSettings::sync(*m_settings);
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    qWarning().noquote() << QStringLiteral("Cannot write the settings file %1").arg(fileName());
+    return false;
+}
+
+bool KTSettingsStore::writeSideFiles(KTEngine &engine)
+{
+    QDir().mkpath(directory()); // the side files live beside the settings file
+    bool written = true;
+    if (!engine.isBaccarat()) {
+        m_methodsBytes = methodsBytes(engine);
+        written &= KTUserFiles::saveMethods(engine);
+    }
+    m_montantesBytes = montantesBytes(engine);
+    written &= KTUserFiles::saveMontantes(engine);
+    return written;
+}
+
+void KTSettingsStore::visitKeys(KTEngine &engine, const KeyVisitor &put) const
+{
     const KTFinancial financial = engine.financial();
     QHash<KTMethodType, QString> montanteNames;
     engine.readMontantes([&montanteNames](const KTMontanteRegistry &montantes) {
@@ -232,63 +379,79 @@ bool KTSettingsStore::save(KTEngine &engine)
         }
     });
     for (const FinancialKeys &keys : financialKeys) {
+        const QString prefix = QString::fromLatin1(keys.prefix);
         const KTMethodeTypeConfig &c = financial.configFor(keys.type);
-        KTSettings::writeMoney(store, key(keys.prefix, "jeton"), c.jetonOrigine);
-        KTSettings::write(store, key(keys.prefix, "stopMontanteOnProfit"), c.stopProfit);
+        put(prefix, u"jeton", QVariant::fromValue(c.jetonOrigine));
+        put(prefix, u"stopMontanteOnProfit", c.stopProfit);
         if (keys.cs || keys.others) {
-            KTSettings::write(store, key(keys.prefix, "addZero"), c.addZero);
-            KTSettings::write(store, key(keys.prefix, "modeNum"), c.modeNum);
+            put(prefix, u"addZero", c.addZero);
+            put(prefix, u"modeNum", c.modeNum);
         }
         if (keys.cs)
-            KTSettings::write(store, key(keys.prefix, "diff0"), c.diff0);
+            put(prefix, u"diff0", c.diff0);
         if (keys.others)
-            KTSettings::write(store, key(keys.prefix, "useMontante"), c.useMontante);
+            put(prefix, u"useMontante", c.useMontante);
         if (montanteNames.contains(keys.type))
-            KTSettings::write(store, key(keys.prefix, "montante"), montanteNames.value(keys.type));
+            put(prefix, u"montante", montanteNames.value(keys.type));
     }
-    KTSettings::write(store, QStringLiteral("financial/perso/addZero"), financial.persoConfig.addZero);
+    put(QStringLiteral("financial/perso/"), u"addZero", financial.persoConfig.addZero);
 
+    const QString engineKeys = QStringLiteral("engine/");
     const KTEngineConfig config = engine.engineConfig();
     for (const KTConfigSwitch &flag : storedSwitches())
-        KTSettings::write(store, key("engine/", flag.key), config.*flag.field);
-    KTSettings::write(store, QStringLiteral("engine/shortTermCount"), config.shortTermCount);
-    KTSettings::write(store, QStringLiteral("engine/truncateCount"), config.truncateCount);
-    KTSettings::write(store, QStringLiteral("engine/sortType"), engine.methodSortType());
+        put(engineKeys, QString::fromLatin1(flag.key), config.*flag.field);
+    put(engineKeys, u"shortTermCount", config.shortTermCount);
+    put(engineKeys, u"truncateCount", config.truncateCount);
+    put(engineKeys, u"sortType", engine.methodSortType());
 
-    engine.forEachState([&store](KTMethodState &state) {
+    engine.forEachState([&put](KTMethodState &state) {
         const KTMethod *method = state.method();
         const QString prefix = methodPrefix(*method);
         QMutexLocker locker(&method->mutex());
-        const auto put = [&](const char *name, const KTSettingValue &value) {
-            KTSettings::write(store, prefix + QLatin1String(name), value);
-        };
-        put("visible", bool(state.visibilityMask() & KTMethodState::VisiblePro));
-        put("split", bool(state.visibilityMask() & KTMethodState::VisibleSplit));
-        put("useNotif", state.useNotif());
-        put("ecartNotif", state.ecartNotif());
-        put("useCustomBlock", state.useCustomBlock());
-        put("customBlockMin", state.customBlockMin());
-        put("customBlockMax", state.customBlockMax());
-        put("maxDomBlocks", state.nbBlockDom());
+        put(prefix, u"visible", bool(state.visibilityMask() & KTMethodState::VisiblePro));
+        put(prefix, u"split", bool(state.visibilityMask() & KTMethodState::VisibleSplit));
+        put(prefix, u"useNotif", state.useNotif());
+        put(prefix, u"ecartNotif", state.ecartNotif());
+        put(prefix, u"useCustomBlock", state.useCustomBlock());
+        put(prefix, u"customBlockMin", state.customBlockMin());
+        put(prefix, u"customBlockMax", state.customBlockMax());
+        put(prefix, u"maxDomBlocks", state.nbBlockDom());
         if (method->role() == KTMethodRole::favourites)
-            put("active", state.active());
+            put(prefix, u"active", state.active());
         if (const auto *adjustable = dynamic_cast<const KTMethodParameterInterface *>(method)) {
             for (const KTMethodParameter &parameter : adjustable->parameters())
-                KTSettings::write(store, prefix + parameter.name, settingOf(parameter.value));
+                put(prefix, parameter.name, KTSettings::toVariant(settingOf(parameter.value)));
         }
     });
+}
 
-    // The toolkit writes the whole file aside and swaps it in: a full disk
-    // leaves the previous settings, and says so here.
-    store.sync();
-    bool written = store.status() == QSettings::NoError;
-    if (!written)
-        qWarning().noquote() << QStringLiteral("Cannot write the settings file %1").arg(fileName());
-    QDir().mkpath(directory()); // the side files live beside the settings file
-    if (!engine.isBaccarat())
-        written &= KTUserFiles::saveMethods(engine);
-    written &= KTUserFiles::saveMontantes(engine);
-    return written;
+bool KTSettingsStore::writeKeys(KTEngine &engine, bool all)
+{
+    // Thousands of keys: what they hold is first compared in one piece with
+    // what was last written, so that a look after a spin, which changes no
+    // setting, costs little.
+    QByteArray values;
+    values.reserve(m_writtenValues.size());
+    visitKeys(engine, [&values](const QString &prefix, QStringView name, const QVariant &value) {
+        values.append(reinterpret_cast<const char *>(prefix.utf16()), prefix.size() * 2);
+        values.append(reinterpret_cast<const char *>(name.utf16()), name.size() * 2);
+        const QString text = value.toString();
+        values.append(char(value.typeId()));
+        values.append(reinterpret_cast<const char *>(text.utf16()), (text.size() + 1) * 2);
+    });
+    if (!all && values == m_writtenValues)
+        return false;
+    m_writtenValues = values;
+
+    QSettings &store = *m_settings;
+    bool wrote = false;
+    visitKeys(engine, [&](const QString &prefix, QStringView name, const QVariant &value) {
+        const QString key = prefix + name.toString();
+        if (all)
+            store.setValue(key, value);
+        wrote = (all || KTSettings::update(store, key, value)) || wrote;
+    });
+    return wrote;
 }
 
 } // namespace KT

@@ -2,11 +2,17 @@
 
 #include "ktenums.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+class QObject;
 class QSettings;
+class QTimer;
+class QVariant;
 
 namespace KT {
 
@@ -21,9 +27,14 @@ class KTMethodState;
 class KTSettingsStore
 {
 public:
+    /// How long a change waits for the others of its burst before it is saved.
+    static constexpr int saveDelayMs = 300;
+
     /// Opens the store named name, or, when empty, "KTBaccarat" in baccarat
-    /// mode and "RUDaderova" otherwise (application name "engine").
+    /// mode and "RUDaderova" otherwise (application name "engine"). What saves
+    /// killed midway left beside the file (scratch copies, an unheld lock) goes.
     KTSettingsStore(const QString &name, bool baccarat);
+    /// Writes to the file what was set since the last save (the calibration's keys).
     ~KTSettingsStore();
 
     KTSettingsStore(const KTSettingsStore &) = delete;
@@ -42,6 +53,13 @@ public:
     /// and progressions beside the settings file. False, with a warning, when a
     /// file could not be written (it then keeps its previous content).
     bool save(KTEngine &engine);
+    /// The same for what changed only: the keys whose value differs, the
+    /// player's files whose content changed. Writes nothing when nothing changed.
+    bool saveChanges(KTEngine &engine);
+    /// From now on every change the engine reports is saved (saveChanges)
+    /// within saveDelayMs, a burst of changes in one save. The saves run in the
+    /// thread that opened the store, from its event loop.
+    void saveChangesOf(KTEngine &engine);
     /// Reads one method's keys into its state (the engine registering a method
     /// while the store is open). Takes the method's mutex.
     void applyMethodKeys(KTMethodState &state) const;
@@ -49,7 +67,24 @@ public:
     void selectSavedMontantes(KTEngine &engine) const;
 
 private:
+    using KeyVisitor = std::function<void(const QString &prefix, QStringView name, const QVariant &value)>;
+    /// Every key the store keeps with the engine's value, in the order they are written.
+    void visitKeys(KTEngine &engine, const KeyVisitor &put) const;
+    /// Writes every key (all), or those whose value differs from the store's;
+    /// whether any was written.
+    bool writeKeys(KTEngine &engine, bool all);
+    /// Writes the player's files and remembers what they hold.
+    bool writeSideFiles(KTEngine &engine);
+    /// Writes the store to its file and says when it could not.
+    bool syncFile();
+
     std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<QObject> m_lockSweeper;
+    std::unique_ptr<QTimer> m_saveTimer;
+    // What the keys held when last written, and the content last written (or
+    // found) in each of the player's files.
+    QByteArray m_writtenValues;
+    std::optional<QByteArray> m_methodsBytes, m_montantesBytes;
 };
 
 } // namespace KT

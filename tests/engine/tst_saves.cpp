@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
@@ -94,7 +95,7 @@ bool writeSettings(const QString &path, bool second)
     QSettings settings(path, KTSettings::iniFormat());
     for (int i = 0; i < 200; ++i)
         settings.setValue(QStringLiteral("methods/method-%1/ecartNotif").arg(i), second ? i + 1 : 1000 - i % 999);
-    settings.sync();
+    KTSettings::sync(settings);
     return settings.status() == QSettings::NoError;
 }
 
@@ -171,6 +172,10 @@ void TestSaves::killedWhileSaving()
     // must be one version or the other.
     const int kills = qEnvironmentVariableIntValue("TAVRINO_KILLS") > 0 ? qEnvironmentVariableIntValue("TAVRINO_KILLS")
                                                                           : 1000;
+    // Nothing a save writes goes to the temporary folder, where a killed save
+    // would leave it for good.
+    const QString temporary = m_dir.filePath(QStringLiteral("tmp-") + QString::number(qHash(kind)));
+    QVERIFY(QDir().mkpath(temporary));
     QRandomGenerator random(20261213);
     int older = 0, newer = 0, stalled = 0;
     for (int k = 0; k < kills; ++k) {
@@ -180,11 +185,7 @@ void TestSaves::killedWhileSaving()
         QVERIFY(child >= 0);
         if (child == 0) {
             ::close(saved[0]);
-            // Every child starts from the same random state, so its scratch
-            // files would take the names of those a killed child left behind.
-            const QString scratch = m_dir.filePath(QStringLiteral("tmp-%1").arg(k));
-            QDir().mkpath(scratch);
-            qputenv("TMPDIR", QFile::encodeName(scratch));
+            qputenv("TMPDIR", QFile::encodeName(temporary));
             for (bool second = k % 2 == 0;; second = !second) {
                 file.save(path, second);
                 [[maybe_unused]] const ssize_t said = ::write(saved[1], "s", 1);
@@ -206,10 +207,9 @@ void TestSaves::killedWhileSaving()
         ::close(saved[0]);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
-        // The settings' lock file of a child killed as it made it may be empty;
-        // the toolkit then waits half a minute before taking it as stale. The
-        // child is known dead here: its lock goes at once.
-        QFile::remove(path + QStringLiteral(".lock"));
+        // The settings' lock of a child killed as it took it is left empty:
+        // the next child's save removes it instead of waiting half a minute
+        // for it to age (a wait would show as saves waited for in vain).
         const QByteArray bytes = readAll(path);
         QVERIFY2(bytes == file.older || bytes == file.newer,
                  qPrintable(QStringLiteral("a torn %1 after kill %2: %3 bytes").arg(kind).arg(k).arg(bytes.size())));
@@ -220,6 +220,17 @@ void TestSaves::killedWhileSaving()
     qInfo("%s: %d kills, %d times the older file, %d times the newer, %d saves waited for in vain", qPrintable(kind),
           kills, older, newer, stalled);
     QVERIFY(older > 0 && newer > 0); // kills landed between and inside saves
+    QCOMPARE(stalled, 0);
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    if (kind == u"settings") {
+        // The settings' scratch copies that killed saves left beside the file
+        // are named after it, and go at the next start.
+        KTSettings::removeLeftoverScratch(path);
+        KTSettings::removeUnheldLock(path);
+        const QString name = QFileInfo(path).fileName();
+        QCOMPARE(QDir(m_dir.path()).entryList({name, name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+                 QStringList{name});
+    }
 }
 
 void TestSaves::fullDisk_data()

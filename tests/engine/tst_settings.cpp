@@ -8,14 +8,20 @@
 #include "ktsettingsstore.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QUrl>
 #include <QtEndian>
+
+#include <functional>
 
 using namespace KT;
 using namespace KT::Testing;
@@ -42,6 +48,39 @@ QByteArray int32le(qint32 value)
     qToLittleEndian(value, bytes);
     return QByteArray(bytes, 4);
 }
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A key as the file on the disk holds it, read from a copy: a store on the
+// file itself would answer from what this process holds in memory.
+QString onDisk(const QString &path, const QString &key)
+{
+    QTemporaryFile copy(QFileInfo(path).absolutePath() + QStringLiteral("/copy-XXXXXX.ini"));
+    const QByteArray bytes = fileBytes(path);
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return {};
+    return QSettings(copy.fileName(), QSettings::IniFormat).value(key).toString();
+}
+
+// Counts the saves the store makes by itself.
+struct SaveCounter {
+    static inline int saves = 0;
+    static inline QtMessageHandler previous = nullptr;
+    SaveCounter()
+    {
+        saves = 0;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.startsWith(QLatin1String("SETTINGS SAVED ")))
+                ++saves;
+            previous(type, context, text);
+        });
+    }
+    ~SaveCounter() { qInstallMessageHandler(previous); }
+};
 
 } // namespace
 
@@ -266,6 +305,189 @@ private slots:
         engine.playValue(5).waitForFinished(); // the first spin after such a file no longer freezes
         QCOMPARE(engine.playedValues().size(), 1);
         engine.setSettingsEnabled(false);
+    }
+
+    // Every kind of setting the store keeps reaches the file within a second,
+    // without the program quitting: a crash or a kill no longer loses the session.
+    void changesAreSavedWithinASecond_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"progression of Pleins", "money", "engine configuration", "method setting",
+                                 "method parameter", "method order", "player's method", "player's progression"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void changesAreSavedWithinASecond()
+    {
+        QFETCH(QString, kind);
+        const QString name = QStringLiteral("soon-%1").arg(QTest::currentDataTag()).replace(u' ', u'-').remove(u'\'');
+        KTEngine engine;
+        engine.reloadMethods();
+        engine.setSettingsEnabled(true, name);
+        const QString file = engine.settingsStore()->fileName();
+        const QString methodsFile = KTUserFiles::methodsFile(engine);
+        const QString montantesFile = KTUserFiles::montantesFile(engine);
+        const int rouge = find(engine, QStringLiteral("1 - Rouge"))->method()->methodId();
+        const QString rougeKeys = QStringLiteral("methods/") + find(engine, QStringLiteral("1 - Rouge"))->method()->key() + u'/';
+        const QString favourites = QStringLiteral("methods/") + find(engine, QStringLiteral("Favoris"))->method()->key() + u'/';
+        QTest::qWait(2 * KTSettingsStore::saveDelayMs); // the store's first look, at what it read
+
+        std::function<bool()> saved;
+        if (kind == u"progression of Pleins") {
+            QVERIFY(selectMontanteByName(engine, KTMethodType::plein, QStringLiteral("Montante en 7 Boules")));
+            saved = [&] { return onDisk(file, QStringLiteral("financial/plein/montante")) == u"Montante en 7 Boules"; };
+        } else if (kind == u"money") {
+            KTFinancial money = engine.financial();
+            money.csConfig.stopProfit = true;
+            money.douzConfig.jetonOrigine = money.douzConfig.jeton = 250;
+            engine.setFinancial(money);
+            saved = [&] {
+                return onDisk(file, QStringLiteral("financial/cs/stopMontanteOnProfit")) == u"true" &&
+                       onDisk(file, QStringLiteral("financial/douz/jeton")) == u"250";
+            };
+        } else if (kind == u"engine configuration") {
+            KTEngineConfig config = engine.engineConfig();
+            config.shortTermCount = 30;
+            config.signalEcartMax = true;
+            engine.setEngineConfig(config);
+            saved = [&] {
+                return onDisk(file, QStringLiteral("engine/shortTermCount")) == u"30" &&
+                       onDisk(file, QStringLiteral("engine/signalEcartMax")) == u"true";
+            };
+        } else if (kind == u"method setting") {
+            engine.setEcartNotif(rouge, 9);
+            saved = [&] { return onDisk(file, rougeKeys + QStringLiteral("ecartNotif")) == u"9"; };
+        } else if (kind == u"method parameter") {
+            const int favoris = find(engine, QStringLiteral("Favoris"))->method()->methodId();
+            engine.setMethodParameters(favoris, {KTMethodParameter::ofString("numerosFetiches", "4,7")});
+            saved = [&] { return onDisk(file, favourites + QStringLiteral("numerosFetiches")) == u"4,7"; };
+        } else if (kind == u"method order") {
+            engine.setMethodSortType(13);
+            saved = [&] { return onDisk(file, QStringLiteral("engine/sortType")) == u"13"; };
+        } else if (kind == u"player's method") {
+            QVERIFY(KTUserFiles::upsertMethod(engine, -1, QStringLiteral("Tout de suite"), {5, 8}) >= 0);
+            saved = [&] { return fileBytes(methodsFile).contains("Tout de suite"); };
+        } else {
+            const QByteArray before = fileBytes(montantesFile);
+            QVERIFY(upsertUserMontante(engine, -1, {KTMethodParameter::ofString("name", "Vite"),
+                                                    KTMethodParameter::ofString("steps", "1,2,4")}) >= 0);
+            saved = [&, before] { return fileBytes(montantesFile) != before && fileBytes(montantesFile).contains("Vite"); };
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(saved(), 1000);
+        engine.setSettingsEnabled(false);
+    }
+
+    // A burst of changes is one save; a spin, which changes no setting, is none.
+    void burstIsOneSave()
+    {
+        KTEngine engine;
+        engine.reloadMethods();
+        engine.setSettingsEnabled(true, QStringLiteral("burst"));
+        const QString file = engine.settingsStore()->fileName();
+        QTest::qWait(2 * KTSettingsStore::saveDelayMs);
+        const SaveCounter counter;
+        const QList<KTMethodState *> states = engine.methodStates();
+        for (int i = 0; i < 40; ++i)
+            engine.setEcartNotif(states.at(i)->method()->methodId(), 20 + i);
+        const QString last = QStringLiteral("methods/") + states.at(39)->method()->key() + QStringLiteral("/ecartNotif");
+        QTRY_COMPARE_WITH_TIMEOUT(onDisk(file, last), QStringLiteral("59"), 1000);
+        QTest::qWait(2 * KTSettingsStore::saveDelayMs);
+        QCOMPARE(SaveCounter::saves, 1);
+
+        engine.playValue(17).waitForFinished();
+        engine.playValue(4).waitForFinished();
+        QTest::qWait(2 * KTSettingsStore::saveDelayMs);
+        QCOMPARE(SaveCounter::saves, 1);
+        engine.setSettingsEnabled(false);
+    }
+
+    // What saves killed midway leave beside the file goes when the store opens;
+    // other files stay.
+    void leftoversOfKilledSavesAreRemoved()
+    {
+        const QString name = QStringLiteral("leftovers");
+        QString file;
+        {
+            KTEngine engine;
+            engine.setSettingsEnabled(true, name);
+            file = engine.settingsStore()->fileName();
+        }
+        const QStringList ours = {QStringLiteral("engine.ini.scratch-a1B2c3"),
+                                  QStringLiteral("engine.ini.scratch-a1B2c3.lock"),
+                                  QStringLiteral("engine.ini.scratch-Zz9yX8.kP3qR7")};
+        const QStringList others = {QStringLiteral("engine.ini.bak"), QStringLiteral("notes.scratch-a1B2c3"),
+                                    QStringLiteral("montantes.dat")};
+        const QDir directory = QFileInfo(file).absoluteDir();
+        for (const QString &leftover : ours + others) {
+            QFile made(directory.filePath(leftover));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            made.write("[financial]\nplein\\jeton=10\n");
+        }
+        KTEngine engine;
+        engine.setSettingsEnabled(true, name);
+        for (const QString &leftover : ours)
+            QVERIFY2(!directory.exists(leftover), qPrintable(leftover));
+        for (const QString &other : others)
+            QVERIFY2(directory.exists(other), qPrintable(other));
+        engine.setSettingsEnabled(false);
+        // Saves leave nothing beside the file, nor in the temporary folder.
+        QCOMPARE(directory.entryList({QStringLiteral("*.scratch-*")}, QDir::Files), QStringList{others.at(1)});
+    }
+
+    // An empty lock beside the file, as a save killed while it took the lock
+    // leaves it, is held by no one: saving does not wait for it to age. A lock
+    // that a live process holds stays.
+    void locksHeldByNoOne_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("left by a killed save") << false;
+        QTest::newRow("held by a running process") << true;
+    }
+    void locksHeldByNoOne()
+    {
+        QFETCH(bool, held);
+        const QString file = m_home.filePath(QStringLiteral("locked-%1.ini").arg(held));
+        const QString lock = file + QStringLiteral(".lock");
+        QLockFile holder(lock);
+        if (held) {
+            QVERIFY(holder.tryLock(0));
+        } else {
+            QFile empty(lock);
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(KTSettings::removeUnheldLock(file), !held);
+        QCOMPARE(QFile::exists(lock), held);
+    }
+    void staleLockDoesNotDelayASave()
+    {
+        const QString name = QStringLiteral("stale-lock");
+        KTEngine engine;
+        engine.reloadMethods();
+        engine.setSettingsEnabled(true, name);
+        const QString file = engine.settingsStore()->fileName();
+        KTEngineConfig config = engine.engineConfig();
+        config.truncateCount = 76;
+        engine.setEngineConfig(config);
+        QTRY_COMPARE(onDisk(file, QStringLiteral("engine/truncateCount")), QStringLiteral("76"));
+        const auto makeEmptyLock = [&file] {
+            QFile lock(file + QStringLiteral(".lock"));
+            return lock.open(QIODevice::WriteOnly);
+        };
+        QVERIFY(makeEmptyLock());
+        config.truncateCount = 77;
+        QElapsedTimer clock;
+        clock.start();
+        engine.setEngineConfig(config);
+        QTRY_COMPARE_WITH_TIMEOUT(onDisk(file, QStringLiteral("engine/truncateCount")), QStringLiteral("77"), 5000);
+        QVERIFY(clock.elapsed() < 5000); // the toolkit alone waits half a minute
+
+        // The same on the way out.
+        QVERIFY(makeEmptyLock());
+        config.truncateCount = 78;
+        engine.setEngineConfig(config);
+        clock.restart();
+        engine.setSettingsEnabled(false);
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(onDisk(file, QStringLiteral("engine/truncateCount")), QStringLiteral("78"));
     }
 
     void progressionChosenAmongTheLoadedOnes()
