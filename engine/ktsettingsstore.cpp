@@ -28,9 +28,10 @@ namespace KT {
 
 namespace {
 
-// The largest chip read from the store, in hundredths: ten billion units, far
-// above any table's chip yet within the 64-bit amounts.
-constexpr qint64 maxChipValue = 1'000'000'000'000;
+// The largest chip the money screen takes, in hundredths (a million units).
+constexpr KTMoney maxScreenChip = 100'000'000;
+// A straight number's win and the next stake, in chips: 35 to 1, then one more.
+constexpr KTMoney straightWinAndStake = 36;
 
 struct FinancialKeys {
     KTMethodType type;
@@ -276,11 +277,18 @@ void KTSettingsStore::load(KTEngine &engine) const
     const QSettings &store = *m_settings;
 
     KTFinancial financial = engine.financial();
+    // A chip of at least one hundredth (zero or less would stake nothing or pay
+    // to lose) and at most the money screen's. The engine refuses a spin once
+    // the capital and the stake together pass the money it lets be in play: a
+    // chip on a straight number that wins (35 to 1) must leave the next spin,
+    // staked alike, within it, or every spin after the first is refused.
+    const KTMoney maxChip =
+        std::clamp<KTMoney>((KTEngine::maxMoneyInPlay - moneyAbs(financial.capitalOrigine)) / straightWinAndStake, 1,
+                            maxScreenChip);
     for (const FinancialKeys &keys : financialKeys) {
         KTMethodeTypeConfig &c = financial.configFor(keys.type);
-        // A chip of at least one hundredth: zero or less would stake nothing or pay to lose.
         c.jeton = c.jetonOrigine =
-            KTSettings::readMoneyIn(store, key(keys.prefix, "jeton"), c.jetonOrigine, 1, maxChipValue);
+            KTSettings::readMoneyIn(store, key(keys.prefix, "jeton"), c.jetonOrigine, 1, maxChip);
         c.stopProfit = KTSettings::readBool(store, key(keys.prefix, "stopMontanteOnProfit"), c.stopProfit);
         if (keys.cs || keys.others) {
             c.addZero = KTSettings::readBool(store, key(keys.prefix, "addZero"), c.addZero);

@@ -157,7 +157,7 @@ private slots:
             money.csConfig.stopProfit = true;
             money.douzConfig.stopProfit = true;
             money.csConfig.jetonOrigine = money.csConfig.jeton = 50;
-            money.transConfig.jetonOrigine = money.transConfig.jeton = 5000000000; // past 32 bits
+            money.transConfig.jetonOrigine = money.transConfig.jeton = 2775000; // the largest chip kept
             money.colConfig.modeNum = true;
             money.colConfig.addZero = true;
             money.sixtConfig.useMontante = false;
@@ -204,7 +204,7 @@ private slots:
         // "Reset after a gain" is kept for every bet type.
         QVERIFY(money.csConfig.stopProfit && money.douzConfig.stopProfit);
         QVERIFY(!money.colConfig.stopProfit);
-        QCOMPARE(money.transConfig.jeton, 5000000000);
+        QCOMPARE(money.transConfig.jeton, 2775000);
         QVERIFY(money.colConfig.modeNum && money.colConfig.addZero);
         QVERIFY(!money.sixtConfig.useMontante);
         QVERIFY(money.douzConfig.useMontante);
@@ -488,6 +488,63 @@ private slots:
         engine.setSettingsEnabled(false);
         QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(onDisk(file, QStringLiteral("engine/truncateCount")), QStringLiteral("78"));
+    }
+
+    // A chip value from the file must be one the money screen offers and one
+    // the engine plays: with the starting capital, one chip won on a straight
+    // number and one more staked stay within the money the engine lets be in play.
+    void chipValues_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<KTMoney>("read");
+        QTest::newRow("negative") << "-1" << KTMoney(10);
+        QTest::newRow("zero") << "0" << KTMoney(10);
+        QTest::newRow("text") << "jeton" << KTMoney(10);
+        QTest::newRow("1e12") << "1000000000000" << KTMoney(10);
+        QTest::newRow("past 64 bits") << "99999999999999999999" << KTMoney(10);
+        QTest::newRow("screen's largest: refused after a win") << "100000000" << KTMoney(10);
+        QTest::newRow("just too large") << "2775001" << KTMoney(10);
+        QTest::newRow("one hundredth") << "1" << KTMoney(1);
+        QTest::newRow("usual") << "2500" << KTMoney(2500);
+        QTest::newRow("largest the engine plays") << "2775000" << KTMoney(2775000);
+    }
+    void chipValues()
+    {
+        QFETCH(QString, stored);
+        QFETCH(KTMoney, read);
+        const QString name = QStringLiteral("chips");
+        QString file;
+        {
+            KTEngine engine;
+            engine.setSettingsEnabled(true, name);
+            file = engine.settingsStore()->fileName();
+            engine.setSettingsEnabled(false);
+        }
+        {
+            QSettings store(file, QSettings::IniFormat);
+            for (const char *type : {"plein", "cs", "douz"})
+                store.setValue(QStringLiteral("financial/%1/jeton").arg(QLatin1String(type)), stored);
+        }
+        KTEngine engine;
+        engine.reloadMethods();
+        if (read == 10)
+            for (int warning = 0; warning < 3; ++warning)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Setting financial/.*/jeton = .* is outside ")));
+        engine.setSettingsEnabled(true, name);
+        const KTFinancial money = engine.financial();
+        QCOMPARE(money.pleinConfig.jeton, read);
+        QCOMPARE(money.pleinConfig.jetonOrigine, read);
+        QCOMPARE(money.csConfig.jeton, read);
+        QCOMPARE(money.douzConfig.jeton, read);
+
+        // Every spin is played, a win among them, with a chip on the table.
+        useFlatStakes(engine);
+        addFixedMethod(engine, {KTBetItemID::N17}, KTMethodType::plein);
+        engine.refresh(KTEngine::ItemsToPlay);
+        for (const int result : {3, 17, 8})
+            engine.playValue(result).waitForFinished();
+        QCOMPARE(engine.playedValues().size(), 3);
+        engine.setSettingsEnabled(false);
     }
 
     void progressionChosenAmongTheLoadedOnes()
