@@ -1,6 +1,7 @@
 #include "ktcalibration.h"
 
 #include "ktenums.h"
+#include "ktsettings.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -53,6 +54,7 @@ KTCalibration::KTCalibration(QObject *parent)
     : ICalibration(parent)
 {
     reset();
+    connect(this, &ICalibration::calibrationChanged, this, &KTCalibration::saveToStore);
 }
 
 KTCalibration::~KTCalibration()
@@ -222,7 +224,8 @@ void KTCalibration::deriveStreets()
 void KTCalibration::setPlannerTimeoutMs(int ms)
 {
     // From a tenth of a second (a service on this computer) to a minute.
-    m_plannerTimeoutMs = std::clamp(ms, 100, 60'000);
+    m_plannerTimeoutMs = std::clamp(ms, minPlannerTimeout, maxPlannerTimeout);
+    saveToStore();
 }
 
 int KTCalibration::mouseClickDelay() const
@@ -232,10 +235,24 @@ int KTCalibration::mouseClickDelay() const
 
 void KTCalibration::setMouseClickDelay(int ms)
 {
-    if (m_specialDelayMode || ms == m_mouseClickDelay)
+    // Outside the screen's range a delay is no delay (each click too fast for
+    // the table) or a freeze (the window blocked while it waits).
+    if (m_specialDelayMode || ms == m_mouseClickDelay || ms < minClickDelay || ms > maxClickDelay)
         return;
     m_mouseClickDelay = ms;
     Q_EMIT calibrationChanged();
+}
+
+void KTCalibration::setToggleJetonMode(bool on)
+{
+    m_toggleJetonMode = on;
+    saveToStore();
+}
+
+void KTCalibration::setPlannerUrl(const QString &url)
+{
+    m_plannerUrl = url;
+    saveToStore();
 }
 
 void KTCalibration::setSpecialDelayMode(bool on)
@@ -281,28 +298,29 @@ void KTCalibration::attachStore(QSettings *store)
 
 void KTCalibration::load(QSettings &store)
 {
+    // Every value within what the calibration screen offers; another is logged
+    // and the current one kept.
     const QString group = QStringLiteral("calibration/");
     for (auto &[item, entry] : m_entries) {
         const QString prefix = group + QString::number(item) + u'/';
-        if (const QVariant x = store.value(prefix + u'x'); x.isValid())
-            entry.x = x.toDouble();
-        if (const QVariant y = store.value(prefix + u'y'); y.isValid())
-            entry.y = y.toDouble();
-        if (const QVariant value = store.value(prefix + QStringLiteral("val")); value.isValid())
-            entry.value = value.toString().trimmed().toInt();
+        entry.x = KTSettings::readDoubleIn(store, prefix + u'x', entry.x, -maxCoordinate, maxCoordinate);
+        entry.y = KTSettings::readDoubleIn(store, prefix + u'y', entry.y, -maxCoordinate, maxCoordinate);
+        entry.value = KTSettings::readIntIn(store, prefix + QStringLiteral("val"), entry.value, minChipValue,
+                                            maxChipValue);
         if (const QVariant active = store.value(prefix + QStringLiteral("active")); active.isValid())
             entry.active = readBool(active);
     }
-    if (const QVariant delay = store.value(group + QStringLiteral("mouseClickDelay")); delay.isValid())
-        m_mouseClickDelay = delay.toInt();
+    // A delay the screen would not give freezes the window at the next bet.
+    m_mouseClickDelay = KTSettings::readIntIn(store, group + QStringLiteral("mouseClickDelay"), m_mouseClickDelay,
+                                              minClickDelay, maxClickDelay);
     if (const QVariant special = store.value(group + QStringLiteral("specialDelay")); special.isValid())
         m_specialDelayMode = readBool(special);
     if (const QVariant toggle = store.value(group + QStringLiteral("toggleJetonMode")); toggle.isValid())
         m_toggleJetonMode = readBool(toggle);
     if (const QVariant url = store.value(group + QStringLiteral("plannerUrl")); url.isValid())
         m_plannerUrl = url.toString().trimmed();
-    if (const QVariant timeout = store.value(group + QStringLiteral("plannerTimeoutMs")); timeout.isValid())
-        setPlannerTimeoutMs(timeout.toInt());
+    m_plannerTimeoutMs = KTSettings::readIntIn(store, group + QStringLiteral("plannerTimeoutMs"), m_plannerTimeoutMs,
+                                               minPlannerTimeout, maxPlannerTimeout);
 }
 
 void KTCalibration::save(QSettings &store) const
@@ -310,16 +328,22 @@ void KTCalibration::save(QSettings &store) const
     const QString group = QStringLiteral("calibration/");
     for (const auto &[item, entry] : m_entries) {
         const QString prefix = group + QString::number(item) + u'/';
-        store.setValue(prefix + u'x', entry.x);
-        store.setValue(prefix + u'y', entry.y);
-        store.setValue(prefix + QStringLiteral("val"), entry.value);
-        store.setValue(prefix + QStringLiteral("active"), entry.active);
+        KTSettings::update(store, prefix + u'x', entry.x);
+        KTSettings::update(store, prefix + u'y', entry.y);
+        KTSettings::update(store, prefix + QStringLiteral("val"), entry.value);
+        KTSettings::update(store, prefix + QStringLiteral("active"), entry.active);
     }
-    store.setValue(group + QStringLiteral("mouseClickDelay"), m_mouseClickDelay);
-    store.setValue(group + QStringLiteral("specialDelay"), m_specialDelayMode);
-    store.setValue(group + QStringLiteral("toggleJetonMode"), m_toggleJetonMode);
-    store.setValue(group + QStringLiteral("plannerUrl"), m_plannerUrl);
-    store.setValue(group + QStringLiteral("plannerTimeoutMs"), m_plannerTimeoutMs);
+    KTSettings::update(store, group + QStringLiteral("mouseClickDelay"), m_mouseClickDelay);
+    KTSettings::update(store, group + QStringLiteral("specialDelay"), m_specialDelayMode);
+    KTSettings::update(store, group + QStringLiteral("toggleJetonMode"), m_toggleJetonMode);
+    KTSettings::update(store, group + QStringLiteral("plannerUrl"), m_plannerUrl);
+    KTSettings::update(store, group + QStringLiteral("plannerTimeoutMs"), m_plannerTimeoutMs);
+}
+
+void KTCalibration::saveToStore() const
+{
+    if (m_store)
+        save(*m_store);
 }
 
 } // namespace KT

@@ -12,8 +12,9 @@ namespace KT {
 /// The calibration of the casino's table. Positions of the numbers, columns,
 /// dozens, six-lines and streets follow from a few reference spots, so that
 /// the player clicks only those. Kept in the settings store under
-/// "calibration/", read when a store is attached and written when it is
-/// detached or replaced.
+/// "calibration/": read when a store is attached, a value outside what the
+/// calibration screen offers logged and left out; written to it at every
+/// change (the store writes its file soon after) and when it is detached.
 class KTCalibration : public ICalibration
 {
     Q_OBJECT
@@ -21,6 +22,14 @@ class KTCalibration : public ICalibration
 public:
     static constexpr int defaultClickDelay = 30;
     static constexpr int specialClickDelay = 39;
+    /// The click delays the calibration screen offers, ms.
+    static constexpr int minClickDelay = 10;
+    static constexpr int maxClickDelay = 2000;
+    /// The chip values the calibration screen offers, hundredths.
+    static constexpr int minChipValue = 1;
+    static constexpr int maxChipValue = 1000000;
+    /// A calibrated spot lies within this many pixels of the screen's origin.
+    static constexpr double maxCoordinate = 1000000;
 
     explicit KTCalibration(QObject *parent = nullptr);
     ~KTCalibration() override;
@@ -30,7 +39,7 @@ public:
     int mouseClickDelay() const override;
     void setMouseClickDelay(int ms) override;
     bool toggleJetonMode() const override { return m_toggleJetonMode; }
-    void setToggleJetonMode(bool on) override { m_toggleJetonMode = on; }
+    void setToggleJetonMode(bool on) override;
     bool specialDelayMode() const override { return m_specialDelayMode; }
     void setSpecialDelayMode(bool on) override;
     QList<int> jetonValues() const override;
@@ -38,9 +47,11 @@ public:
     /// The bet-planning service to ask ("calibration/plannerUrl"); empty for
     /// the one inside the program.
     QString plannerUrl() const { return m_plannerUrl; }
-    void setPlannerUrl(const QString &url) { m_plannerUrl = url; }
+    void setPlannerUrl(const QString &url);
     /// How long a plan may take before the bet is given up, ms.
     static constexpr int defaultPlannerTimeout = 5000;
+    static constexpr int minPlannerTimeout = 100;
+    static constexpr int maxPlannerTimeout = 60'000;
     int plannerTimeoutMs() const { return m_plannerTimeoutMs; }
     void setPlannerTimeoutMs(int ms);
 
@@ -57,6 +68,7 @@ public:
     void reset();
 
     void load(QSettings &store);
+    /// Writes the keys whose value differs from the store's.
     void save(QSettings &store) const;
 
     /// The bet item's name as the logs and the screens' keys spell it ("N12", "JETON_1").
@@ -68,6 +80,8 @@ private:
     void deriveSixLines();
     void deriveStreets();
     void keepChipsInARun(int chip);
+    /// Into the attached store, if any.
+    void saveToStore() const;
 
     std::map<int, KTCalibrationEntry> m_entries;
     int m_mouseClickDelay = defaultClickDelay;

@@ -141,10 +141,6 @@
         <translation>Special Evolution</translation>
     </message>
     <message>
-        <source>Délai de clic (sec)</source>
-        <translation>Click delay (sec)</translation>
-    </message>
-    <message>
         <source>Calibration du tapis</source>
         <translation>Layout calibration</translation>
     </message>
@@ -171,6 +167,10 @@
     <message>
         <source>Valider</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Délai de clic (ms)</source>
+        <translation>Click delay (ms)</translation>
     </message>
 </context>
 <context>

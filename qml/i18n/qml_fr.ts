@@ -141,10 +141,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Délai de clic (sec)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calibration du tapis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -170,6 +166,10 @@
     </message>
     <message>
         <source>Valider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Délai de clic (ms)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,8 @@
 #include "ktcalibration.h"
 #include "ktenums.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,6 +60,11 @@ private Q_SLOTS:
     void specialDelay();
     void positions();
     void settingsRoundTrip();
+    void storedValuesOutsideTheScreen_data();
+    void storedValuesOutsideTheScreen();
+    void delaysOutsideTheScreen_data();
+    void delaysOutsideTheScreen();
+    void changesReachTheFile();
 };
 
 void TestCalibration::defaults()
@@ -236,6 +243,120 @@ void TestCalibration::settingsRoundTrip()
     QCOMPARE(calibration.entry(4)->x, 150.0);
     QVERIFY(calibration.entry(36)->active);
     QCOMPARE(calibration.entry(700)->x, 0.0);
+    calibration.attachStore(nullptr);
+}
+
+// A value in the file that the calibration screen would not give is logged
+// and the current one kept: a delay of -1 ms used to be a sleep of 2^64 - 1 ms
+// after a repeated spot, the window frozen with half a bet on the table.
+void TestCalibration::storedValuesOutsideTheScreen_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<double>("read"); // the calibration's value afterwards
+    QTest::addColumn<bool>("kept");   // the current value kept, with a warning
+
+    const struct {
+        const char *key;
+        double current;
+    } fields[] = {{"mouseClickDelay", 30}, {"10002/val", 50}, {"17/x", 0}, {"plannerTimeoutMs", 5000}};
+    for (const auto &field : fields) {
+        for (const char *bad : {"1e12", "1000000000000", "text", "", "nan", "inf"})
+            QTest::addRow("%s %s", field.key, bad) << field.key << bad << field.current << true;
+    }
+    for (const char *bad : {"-1", "0", "5", "9", "2001"})
+        QTest::addRow("mouseClickDelay %s", bad) << "mouseClickDelay" << bad << 30.0 << true;
+    QTest::newRow("mouseClickDelay smallest") << "mouseClickDelay" << "10" << 10.0 << false;
+    QTest::newRow("mouseClickDelay 600") << "mouseClickDelay" << "600" << 600.0 << false;
+    QTest::newRow("mouseClickDelay largest") << "mouseClickDelay" << "2000" << 2000.0 << false;
+    QTest::newRow("chip -1") << "10002/val" << "-1" << 50.0 << true;
+    QTest::newRow("chip 0") << "10002/val" << "0" << 50.0 << true;
+    QTest::newRow("chip past the screen") << "10002/val" << "1000001" << 50.0 << true;
+    QTest::newRow("chip smallest") << "10002/val" << "1" << 1.0 << false;
+    QTest::newRow("chip largest") << "10002/val" << "1000000" << 1000000.0 << false;
+    QTest::newRow("x past a million pixels") << "17/x" << "-1000001" << 0.0 << true;
+    QTest::newRow("x left of the main screen") << "17/x" << "-1280" << -1280.0 << false;
+    QTest::newRow("x with decimals") << "17/x" << "1919.5" << 1919.5 << false;
+    QTest::newRow("planner time too short") << "plannerTimeoutMs" << "50" << 5000.0 << true;
+    QTest::newRow("planner time") << "plannerTimeoutMs" << "800" << 800.0 << false;
+}
+
+void TestCalibration::storedValuesOutsideTheScreen()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(double, read);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("engine.ini"));
+    {
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[calibration]\n%1=%2\n").arg(QString(key).replace(u'/', u'\\'), stored).toUtf8());
+    }
+    QSettings store(file, QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("calibration/") + key).toString(), stored);
+    KTCalibration calibration;
+    if (kept)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Setting calibration/%1 = .* kept$").arg(key)));
+    calibration.attachStore(&store);
+    if (key == u"mouseClickDelay")
+        QCOMPARE(calibration.mouseClickDelay(), int(read));
+    else if (key == u"plannerTimeoutMs")
+        QCOMPARE(calibration.plannerTimeoutMs(), int(read));
+    else if (key == u"10002/val")
+        QCOMPARE(calibration.entry(chip(2))->value, int(read));
+    else
+        QCOMPARE(calibration.entry(17)->x, read);
+    calibration.attachStore(nullptr);
+}
+
+// The same limits for a delay given from the screens.
+void TestCalibration::delaysOutsideTheScreen_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("inForce");
+    QTest::newRow("negative") << -1 << 30;
+    QTest::newRow("zero") << 0 << 30;
+    QTest::newRow("too short") << 9 << 30;
+    QTest::newRow("too long") << 2001 << 30;
+    QTest::newRow("largest int") << std::numeric_limits<int>::max() << 30;
+    QTest::newRow("smallest") << 10 << 10;
+    QTest::newRow("largest") << 2000 << 2000;
+}
+
+void TestCalibration::delaysOutsideTheScreen()
+{
+    QFETCH(int, given);
+    KTCalibration calibration;
+    QSignalSpy changed(&calibration, &KT::ICalibration::calibrationChanged);
+    calibration.setMouseClickDelay(given);
+    QTEST(calibration.mouseClickDelay(), "inForce");
+    QCOMPARE(changed.size(), calibration.mouseClickDelay() == 30 ? 0 : 1);
+}
+
+// A change reaches the settings file soon, without the store being detached:
+// a program killed later keeps it.
+void TestCalibration::changesReachTheFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("engine.ini"));
+    QSettings store(file, QSettings::IniFormat);
+    KTCalibration calibration;
+    calibration.attachStore(&store);
+    const auto onDisk = [&file] {
+        QFile ini(file);
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    };
+    calibration.setMouseClickDelay(600);
+    QTRY_VERIFY_WITH_TIMEOUT(onDisk().contains("mouseClickDelay=600"), 1000);
+    calibration.setToggleJetonMode(true);
+    QTRY_VERIFY_WITH_TIMEOUT(onDisk().contains("toggleJetonMode=true"), 1000);
+    KTCalibrationEntry chip3 = *calibration.entry(chip(3));
+    chip3.active = true;
+    chip3.value = 200;
+    calibration.setItems({chip3});
+    QTRY_VERIFY_WITH_TIMEOUT(onDisk().contains("10003\\val=200"), 1000);
     calibration.attachStore(nullptr);
 }
 

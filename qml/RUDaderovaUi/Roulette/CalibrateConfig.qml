@@ -97,17 +97,28 @@ ColumnLayout {
         onToggled: checked => page.calibration.specialDelayMode = checked
     }
     LabeledRow {
-        text: qsTr("Délai de clic (sec)")
+        text: qsTr("Délai de clic (ms)")
         Layout.fillWidth: true
         SpinBox {
+            id: clickDelay
             objectName: "clickDelay"
-            Accessible.name: qsTr("Délai de clic (sec)")
+            Accessible.name: qsTr("Délai de clic (ms)")
             from: 10
             to: 2000
             editable: true
             enabled: !page.calibration.specialDelayMode
             value: page.calibration.mouseClickDelay
             onValueModified: page.calibration.mouseClickDelay = value
+            // A delay typed counts as soon as the field takes it: a click elsewhere
+            // leaves the edit unfinished, and leaving the page would drop it.
+            Connections {
+                target: clickDelay.contentItem
+                function onTextEdited() {
+                    const input = clickDelay.contentItem
+                    if (input.acceptableInput)
+                        page.calibration.mouseClickDelay = clickDelay.valueFromText(input.text, clickDelay.locale)
+                }
+            }
         }
     }
 
