@@ -1,4 +1,5 @@
 // tavrino: the desktop program.
+#include "platform/quitsignals.h"
 #include "uilogsink.h"
 #include "uishell.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     UIShell::setIdentity();
     UILogSink::install();
+    // A log-out or a shut-down quits as the close button does: the settings are saved.
+    QuitSignals::install();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

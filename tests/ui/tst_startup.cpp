@@ -7,7 +7,9 @@
 #include "ktcalibration.h"
 #include "ktengine.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlPropertyMap>
@@ -16,8 +18,12 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 // The program's start-up on a real X display (Xvfb in the test run).
 class TestStartup : public QObject
@@ -37,6 +43,8 @@ private Q_SLOTS:
     void missingIconsStopBeforeTheWindow();
     void userMethodSurvivesRestart();
     void calibrationSurvivesRestart();
+    void signalsQuitCleanly_data();
+    void signalsQuitCleanly();
 
 private:
     static QQuickItem *stack(UIShell &shell);
@@ -314,6 +322,49 @@ void TestStartup::calibrationSurvivesRestart()
     QCOMPARE(QPointF(chip->x, chip->y), QPointF(35, 640));
     QCOMPARE(calibration->mouseClickDelay(), 80);
     calibration->reset();
+}
+
+void TestStartup::signalsQuitCleanly_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM: a log-out, a shut-down") << int(SIGTERM);
+    QTest::newRow("SIGINT: Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGHUP: the terminal closed") << int(SIGHUP);
+}
+
+// The program ended by a signal quits as its close button makes it quit, and
+// what the player changed is in the settings file afterwards.
+void TestStartup::signalsQuitCleanly()
+{
+    QFETCH(int, signal);
+    const QString montante = QStringLiteral("Montante en 7 Boules");
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TAVRINO_STARTUP_CHILD), {montante});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    while (!program.canReadLine())
+        QVERIFY2(program.waitForReadyRead(60000), "the program did not get ready");
+    QCOMPARE(program.readLine(), QByteArray("ready\n"));
+
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    // Read from a copy: a store on the file itself might answer from this process's memory.
+    QFile saved(QDir(home.path()).filePath(QStringLiteral("RUDaderova/engine.ini")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QTemporaryFile copy(home.filePath(QStringLiteral("copy-XXXXXX.ini")));
+    QVERIFY(copy.open());
+    copy.write(saved.readAll());
+    copy.close();
+    QCOMPARE(QSettings(copy.fileName(), QSettings::IniFormat).value(QStringLiteral("financial/plein/montante")).toString(),
+             montante);
 }
 
 QTEST_MAIN(TestStartup)
