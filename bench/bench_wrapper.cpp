@@ -74,7 +74,7 @@ struct Game {
     {
         engine.setConcurrent(true);
         engine.reloadMethods();
-        KT::KTUserFiles::loadMontantes(engine);
+        KT::KTUserFiles::loadUserMontantes(engine);
         wrapper = std::make_unique<UIWrapper>(nullptr);
         for (const char *name : {"1 - Rouge", "2 - Noir", "3 - Pair"}) {
             const int id = wrapper->getMethodId(QString::fromLatin1(name));

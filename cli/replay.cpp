@@ -114,7 +114,7 @@ bool Replay::prepare(QString *error, int *status)
     m_engine->reloadMethods();
     // The progressions the program offers besides its defaults; the player's own
     // file is left alone, so that a replay gives the same figures everywhere.
-    if (!KTUserFiles::loadMontantes(*m_engine, QStringLiteral(":/data/montantes.dat")))
+    if (!KTUserFiles::loadUserMontantes(*m_engine, QStringLiteral(":/data/montantes.dat")))
         m_warnings << QStringLiteral("the built-in progressions of montantes.dat could not be read");
 
     if (!loadUserMethods(error))

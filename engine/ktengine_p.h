@@ -44,7 +44,7 @@ struct KTEngine::Private {
     KTGameSnapshot snapshot(const QList<int> &results) const { return {results, states}; }
     /// The bet of the active states. The play cycle's thread hands over the
     /// ranking board, which its passes write: no other thread reads it.
-    KTCollectedBet collect(const KTRankingBoard *board = nullptr) const
+    KTCollectedBet collectItems(const KTRankingBoard *board = nullptr) const
     {
         return collectBet(states, favouritesState, config.playFlags(), board);
     }
@@ -64,12 +64,12 @@ struct KTEngine::Private {
                               const KTRankingBoard *board = nullptr)
     {
         prepareSpecialStates(results, force);
-        financial.mise = stakes(collect(board)).mise;
+        financial.mise = stakes(collectItems(board)).mise;
     }
     /// Settles the bet on the table against result, before the methods take it.
     void settleSpin(int result, const KTRankingBoard *board = nullptr)
     {
-        const KTCollectedBet bet = collect(board);
+        const KTCollectedBet bet = collectItems(board);
         const KTStakes staked = stakes(bet);
         financial.mise = staked.mise;
         KTMoney capital = financial.capital;

@@ -37,7 +37,7 @@ void KTEngine::setSuspended(bool on)
 QList<KTItemToPlay> KTEngine::itemsToPlay() const
 {
     QMutexLocker locker(&d->mutex);
-    return d->stakes(d->collect()).items;
+    return d->stakes(d->collectItems()).items;
 }
 
 void KTEngine::resetProgressions()
@@ -203,12 +203,12 @@ void KTEngine::setSettingsEnabled(bool on, const QString &name)
     if (on && !d->store) {
         d->store = std::make_unique<KTSettingsStore>(name, d->baccarat);
         qDebug().noquote() << QStringLiteral("SETTINGS ") + d->store->fileName();
-        d->store->load(*this);
+        d->store->loadSettings(*this);
         d->store->saveChangesOf(*this);
         if (d->settingsListener)
             d->settingsListener(&d->store->settings());
     } else if (!on && d->store) {
-        d->store->save(*this);
+        d->store->saveSettings(*this);
         if (d->settingsListener)
             d->settingsListener(nullptr);
         d->store.reset(); // synchronised to disk when closed

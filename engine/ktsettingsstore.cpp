@@ -272,7 +272,7 @@ void KTSettingsStore::applyMethodKeys(KTMethodState &state) const
     }
 }
 
-void KTSettingsStore::load(KTEngine &engine) const
+void KTSettingsStore::loadSettings(KTEngine &engine) const
 {
     const QSettings &store = *m_settings;
 
@@ -324,7 +324,7 @@ void KTSettingsStore::load(KTEngine &engine) const
     engine.parametersChanged(adjusted);
 }
 
-bool KTSettingsStore::save(KTEngine &engine)
+bool KTSettingsStore::saveSettings(KTEngine &engine)
 {
     writeKeys(engine, true);
     bool written = syncFile();
@@ -346,7 +346,7 @@ bool KTSettingsStore::saveChanges(KTEngine &engine)
     if (methods)
         written &= KTUserFiles::saveMethods(engine);
     if (montantes)
-        written &= KTUserFiles::saveMontantes(engine);
+        written &= KTUserFiles::saveUserMontantes(engine);
     if (keys || methods || montantes)
         qDebug().noquote() << QStringLiteral("SETTINGS SAVED ") + fileName();
     return written;
@@ -372,7 +372,7 @@ bool KTSettingsStore::writeSideFiles(KTEngine &engine)
         written &= KTUserFiles::saveMethods(engine);
     }
     m_montantesBytes = montantesBytes(engine);
-    written &= KTUserFiles::saveMontantes(engine);
+    written &= KTUserFiles::saveUserMontantes(engine);
     return written;
 }
 

@@ -48,11 +48,11 @@ public:
     /// Reads every key into the engine: the money settings type by type, the
     /// progression of each type by name, the engine configuration, then each
     /// method's keys; every key that is absent keeps the engine's value.
-    void load(KTEngine &engine) const;
+    void loadSettings(KTEngine &engine) const;
     /// Writes every key from the engine, then the player's methods (roulette)
     /// and progressions beside the settings file. False, with a warning, when a
     /// file could not be written (it then keeps its previous content).
-    bool save(KTEngine &engine);
+    bool saveSettings(KTEngine &engine);
     /// The same for what changed only: the keys whose value differs, the
     /// player's files whose content changed. Writes nothing when nothing changed.
     bool saveChanges(KTEngine &engine);

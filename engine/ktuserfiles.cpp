@@ -345,7 +345,7 @@ QString montantesFile(const KTEngine &engine)
     return besideSettings(engine, QStringLiteral("montantes.dat"));
 }
 
-bool loadMontantes(KTEngine &engine, const QString &file, bool clearFirst)
+bool loadUserMontantes(KTEngine &engine, const QString &file, bool clearFirst)
 {
     std::optional<MontanteFile::Progressions> read;
     bool opened = false;
@@ -391,7 +391,7 @@ bool loadMontantes(KTEngine &engine, const QString &file, bool clearFirst)
     return true;
 }
 
-bool saveMontantes(const KTEngine &engine, const QString &file)
+bool saveUserMontantes(const KTEngine &engine, const QString &file)
 {
     const QString path = file.isEmpty() ? montantesFile(engine) : file;
     qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;

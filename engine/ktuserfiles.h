@@ -84,9 +84,9 @@ QString montantesFile(const KTEngine &engine);
 /// the player's file, else the built-in one; a player's file that cannot be
 /// read is moved aside to montantes.dat.bad first, and never written over.
 /// clearFirst removes the user progressions first. False when nothing could be read.
-bool loadMontantes(KTEngine &engine, const QString &file = {}, bool clearFirst = false);
+bool loadUserMontantes(KTEngine &engine, const QString &file = {}, bool clearFirst = false);
 /// Writes the user progressions; without a file, to the player's file.
-bool saveMontantes(const KTEngine &engine, const QString &file = {});
+bool saveUserMontantes(const KTEngine &engine, const QString &file = {});
 
 } // namespace KTUserFiles
 

@@ -105,7 +105,7 @@ void UIShell::startEngine()
     // Baccarat keeps its settings apart from roulette's (the store's own default name).
     m_engine->setSettingsEnabled(true, m_options.baccarat ? QString() : QCoreApplication::organizationName());
     KT::KTUserFiles::loadMethods(*m_engine, {}, true, true);
-    KT::KTUserFiles::loadMontantes(*m_engine, {}, true);
+    KT::KTUserFiles::loadUserMontantes(*m_engine, {}, true);
 }
 
 int UIShell::start()

@@ -535,7 +535,7 @@ void UIWrapper::saveUserFiles()
         return; // no store: the files would land in the working directory
     if (!m_engine->isBaccarat())
         KT::KTUserFiles::saveMethods(*m_engine);
-    KT::KTUserFiles::saveMontantes(*m_engine);
+    KT::KTUserFiles::saveUserMontantes(*m_engine);
 }
 
 // ---------------------------------------------------------------------------

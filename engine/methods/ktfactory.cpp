@@ -151,7 +151,7 @@ std::unique_ptr<KTMethodState> KTFactory::createNumberMethod(const QString &name
     return state;
 }
 
-KTMethodState *KTFactory::keep(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config)
+KTMethodState *KTFactory::registerState(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config)
 {
     if (config)
         state->setConfig(config);
@@ -218,7 +218,7 @@ KTMethodState *KTFactory::addRow(std::unique_ptr<KTMethodState> state, const Row
     }
     if (row.sectorSize >= 0)
         method->setSectorSize(row.sectorSize);
-    return keep(std::move(state), config);
+    return registerState(std::move(state), config);
 }
 
 KTMethodState *KTFactory::add(std::unique_ptr<KTMethod> method, const Row &row)

@@ -85,7 +85,7 @@ private:
 
     /// Selects the factory's statistics (or the given ones), numbers the state
     /// and keeps it among the states built.
-    KTMethodState *keep(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config = nullptr);
+    KTMethodState *registerState(std::unique_ptr<KTMethodState> state, const KTStatsConfig *config = nullptr);
     KTMethodState *add(std::unique_ptr<KTMethod> method, const Row &row);
     KTMethodState *addItem(KTBetItemID item, KTMethodSubType subType, const Row &row);
     KTMethodState *addItems(const QString &name, KTMethodType type, KTMethodSubType subType,

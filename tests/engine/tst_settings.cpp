@@ -554,13 +554,13 @@ private slots:
         {
             KTEngine engine;
             engine.setSettingsEnabled(true, store);
-            QVERIFY(KTUserFiles::loadMontantes(engine));
+            QVERIFY(KTUserFiles::loadUserMontantes(engine));
             QVERIFY(selectMontanteByName(engine, KTMethodType::plein, name));
         }
         KTEngine engine;
         engine.setSettingsEnabled(true, store);
         QVERIFY(currentMontante(engine, KTMethodType::plein)->name() != name); // not registered yet
-        QVERIFY(KTUserFiles::loadMontantes(engine));
+        QVERIFY(KTUserFiles::loadUserMontantes(engine));
         QCOMPARE(currentMontante(engine, KTMethodType::plein)->name(), name);
     }
 

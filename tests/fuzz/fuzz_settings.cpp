@@ -120,7 +120,7 @@ struct Fixture {
             if (defaults->contains(key))
                 reset.setValue(key, defaults->value(key));
         reset.sync();
-        KTSettingsStore(QStringLiteral("reset"), false).load(engine);
+        KTSettingsStore(QStringLiteral("reset"), false).loadSettings(engine);
     }
 };
 
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         const KTSettingsStore store(QStringLiteral("input"), false);
         keys = store.settings().allKeys();
-        store.load(engine);
+        store.loadSettings(engine);
     }
     checkRanges(engine, fixture->parameters);
 

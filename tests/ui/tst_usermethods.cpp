@@ -44,7 +44,7 @@ void TestUserMethods::initTestCase()
     QStandardPaths::setTestModeEnabled(true); // settings and files go to a test folder
     m_engine = std::make_unique<KT::KTEngine>();
     m_engine->reloadMethods();
-    QVERIFY(KT::KTUserFiles::loadMontantes(*m_engine));
+    QVERIFY(KT::KTUserFiles::loadUserMontantes(*m_engine));
     m_wrapper = std::make_unique<UIWrapper>(nullptr); // finds the process's engine
     QCOMPARE(m_wrapper->engine(), m_engine.get());
 }

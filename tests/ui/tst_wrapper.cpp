@@ -73,7 +73,7 @@ void TestWrapper::initTestCase()
     m_engine = std::make_unique<KT::KTEngine>();
     m_engine->setConcurrent(true);
     m_engine->reloadMethods();
-    QVERIFY(KT::KTUserFiles::loadMontantes(*m_engine)); // the built-in ones: no player's file in test mode
+    QVERIFY(KT::KTUserFiles::loadUserMontantes(*m_engine)); // the built-in ones: no player's file in test mode
     m_wrapper = std::make_unique<UIWrapper>(nullptr); // finds the process's engine
     QCOMPARE(m_wrapper->engine(), m_engine.get());
 }

@@ -63,7 +63,7 @@ std::unique_ptr<KTEngine> twinEngine(int spacing)
     auto engine = std::make_unique<KTEngine>();
     engine->setConcurrent(true);
     engine->reloadMethods();
-    KTUserFiles::loadMontantes(*engine, builtInMontantes, true);
+    KTUserFiles::loadUserMontantes(*engine, builtInMontantes, true);
     keepSample(*engine, spacing);
     return engine;
 }
@@ -77,7 +77,7 @@ std::unique_ptr<KTEngine> playerEngine(int spacing)
     engine->reloadMethods();
     engine->setSettingsEnabled(true, storeName);
     KTUserFiles::loadMethods(*engine, {}, true, true);
-    KTUserFiles::loadMontantes(*engine, {}, true);
+    KTUserFiles::loadUserMontantes(*engine, {}, true);
     keepSample(*engine, spacing);
     return engine;
 }

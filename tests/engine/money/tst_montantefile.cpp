@@ -357,19 +357,19 @@ void TestMontanteFile::loadAndSave()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
-    QVERIFY(KTUserFiles::loadMontantes(engine)); // no player's file yet: the built-in five
+    QVERIFY(KTUserFiles::loadUserMontantes(engine)); // no player's file yet: the built-in five
     QCOMPARE(namesOf(engine, KTMethodType::plein).size(), 4 + 5);
 
     const int mine = upsertUserMontante(engine, -1, sample(QStringLiteral("Ma montante"))->parameters());
     QVERIFY(mine >= 0);
     QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : montantes.dat");
-    QVERIFY(KTUserFiles::saveMontantes(engine));
+    QVERIFY(KTUserFiles::saveUserMontantes(engine));
     QVERIFY(QFile::exists(QStringLiteral("montantes.dat")));
 
     KTEngine next;
     for (int i = 0; i < 6; ++i)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
-    QVERIFY(KTUserFiles::loadMontantes(next, QString(), true));
+    QVERIFY(KTUserFiles::loadUserMontantes(next, QString(), true));
     const QStringList names = namesOf(next, KTMethodType::plein);
     QCOMPARE(names.size(), 4 + 6);
     QCOMPARE(names.last(), QStringLiteral("Ma montante"));
@@ -377,7 +377,7 @@ void TestMontanteFile::loadAndSave()
     // Loading again with clearFirst replaces the user progressions instead of doubling them.
     for (int i = 0; i < 6; ++i)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
-    QVERIFY(KTUserFiles::loadMontantes(next, QString(), true));
+    QVERIFY(KTUserFiles::loadUserMontantes(next, QString(), true));
     QCOMPARE(namesOf(next, KTMethodType::plein).size(), 4 + 6);
 
     // A save that cannot be written keeps the previous file.
@@ -388,13 +388,13 @@ void TestMontanteFile::loadAndSave()
     }();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveUserMethods : "));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot write "));
-    QVERIFY(!KTUserFiles::saveMontantes(engine, QStringLiteral("no-such-dir/montantes.dat")));
+    QVERIFY(!KTUserFiles::saveUserMontantes(engine, QStringLiteral("no-such-dir/montantes.dat")));
     QFile after(QStringLiteral("montantes.dat"));
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
 
     // An import names its file: nothing else is tried.
-    QVERIFY(!KTUserFiles::loadMontantes(next, QStringLiteral("missing.dat")));
+    QVERIFY(!KTUserFiles::loadUserMontantes(next, QStringLiteral("missing.dat")));
 }
 
 void TestMontanteFile::damagedPlayerFileKept()
@@ -418,7 +418,7 @@ void TestMontanteFile::damagedPlayerFileKept()
                                                           .arg(QLatin1String(aside))));
         for (int i = 0; i < 5; ++i)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: .* version: 1$"));
-        QVERIFY(KTUserFiles::loadMontantes(engine));
+        QVERIFY(KTUserFiles::loadUserMontantes(engine));
         QCOMPARE(namesOf(engine, KTMethodType::plein).size(), 4 + 5);
 
         // The player's bytes are kept aside; a save writes a new file beside them.
@@ -426,7 +426,7 @@ void TestMontanteFile::damagedPlayerFileKept()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), damaged);
         QTest::ignoreMessage(QtDebugMsg, "saveUserMethods : montantes.dat");
-        QVERIFY(KTUserFiles::saveMontantes(engine));
+        QVERIFY(KTUserFiles::saveUserMontantes(engine));
         QVERIFY(writeDamaged()); // damaged again: the next one is kept under a new name
     }
     QFile::remove(QStringLiteral("montantes.dat"));
@@ -454,7 +454,7 @@ void TestMontanteFile::takenNamesRenamedOnLoad()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Loading montante: "));
     QTest::ignoreMessage(QtWarningMsg, "The progression Martingale classique is read as Martingale classique (2): the name was taken");
     QTest::ignoreMessage(QtWarningMsg, "The progression DUP is read as DUP (2): the name was taken");
-    QVERIFY(KTUserFiles::loadMontantes(engine, QStringLiteral("clashes.dat")));
+    QVERIFY(KTUserFiles::loadUserMontantes(engine, QStringLiteral("clashes.dat")));
     const QStringList names = namesOf(engine, KTMethodType::plein);
     QCOMPARE(names.mid(names.size() - 3), (QStringList{"Martingale classique (2)", "Dup", "DUP (2)"}));
     // The program's progression is the one its name selects, for every bet type.
