@@ -88,7 +88,7 @@ void TestAutoBet::init()
     calibration->reset();
     calibration->setItems({spot(10001, chip1.x(), chip1.y(), 10), spot(10002, chip2.x(), chip2.y(), 50),
                            spot(1000, red.x(), red.y()), spot(1001, black.x(), black.y())});
-    calibration->setMouseClickDelay(1); // quick, and seen in the recorded clicks
+    calibration->setMouseClickDelay(10); // the quickest the screen offers, and seen in the recorded clicks
     m_mouse->clear();
     m_mouse->moveTo(home);
 }
@@ -120,8 +120,8 @@ void TestAutoBet::clicksThePlan()
     QVERIFY(m_wrapper->bet());
     const QList<RecordingMouse::Click> clicks = m_mouse->clicks();
     QCOMPARE(clicks.size(), 2);
-    QCOMPARE(clicks[0], (RecordingMouse::Click{chip1, 1}));
-    QCOMPARE(clicks[1], (RecordingMouse::Click{red, 1}));
+    QCOMPARE(clicks[0], (RecordingMouse::Click{chip1, 10}));
+    QCOMPARE(clicks[1], (RecordingMouse::Click{red, 10}));
     QCOMPARE(m_mouse->cursorPosition(), home); // put back
 }
 
@@ -292,7 +292,7 @@ void TestAutoBet::screensWriteTheCalibration()
     QMetaObject::invokeMethod(screen.get(), "writeDelay", Q_ARG(QVariant, 500));
     QCOMPARE(m_wrapper->calibration()->value(QStringLiteral("mouseClickDelay")).toInt(), 39);
     calibration->setSpecialDelayMode(false);
-    QCOMPARE(calibration->mouseClickDelay(), 1);
+    QCOMPARE(calibration->mouseClickDelay(), 10);
 }
 
 // "Tester": the cursor visits the calibrated spots, chips first, without a
