@@ -6,8 +6,6 @@
 #include "ktmontanteregistry.h"
 #include "ktsettings.h"
 #include "ktuserfiles.h"
-#include "methodline.h"
-#include "montantefile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -101,35 +99,6 @@ protected:
         return false;
     }
 };
-
-// The bytes the player's files get (KTUserFiles writes the same), to tell
-// whether they changed.
-QByteArray methodsBytes(const KTEngine &engine)
-{
-    QByteArray text;
-    engine.forEachState([&text](KTMethodState &state) {
-        const KTMethod *method = state.method();
-        if (!method->isUserMethod())
-            return;
-        QMutexLocker locker(&method->mutex());
-        text += KTMethodLine::format(method->name(), method->numbers()).toUtf8() + '\n';
-    });
-    return text;
-}
-
-QByteArray montantesBytes(const KTEngine &engine)
-{
-    QByteArray bytes;
-    engine.readMontantes([&bytes](const KTMontanteRegistry &montantes) {
-        QList<const MontantePerso *> progressions;
-        for (const KTMontante *montante : montantes.userMontantes()) {
-            if (auto *perso = dynamic_cast<const MontantePerso *>(montante))
-                progressions.append(perso);
-        }
-        bytes = MontanteFile::encode(progressions);
-    });
-    return bytes;
-}
 
 // Whether bytes differ from what the file last held: what was last written,
 // or at first what is on the disk. Remembers bytes either way.
@@ -339,8 +308,8 @@ bool KTSettingsStore::saveChanges(KTEngine &engine)
     if (keys)
         written = syncFile();
     const bool methods = !engine.isBaccarat() &&
-                         changed(m_methodsBytes, KTUserFiles::methodsFile(engine), methodsBytes(engine));
-    const bool montantes = changed(m_montantesBytes, KTUserFiles::montantesFile(engine), montantesBytes(engine));
+                         changed(m_methodsBytes, KTUserFiles::methodsFile(engine), KTUserFiles::methodsText(engine));
+    const bool montantes = changed(m_montantesBytes, KTUserFiles::montantesFile(engine), KTUserFiles::montantesBytes(engine));
     if (methods || montantes)
         QDir().mkpath(directory());
     if (methods)
@@ -368,10 +337,10 @@ bool KTSettingsStore::writeSideFiles(KTEngine &engine)
     QDir().mkpath(directory()); // the side files live beside the settings file
     bool written = true;
     if (!engine.isBaccarat()) {
-        m_methodsBytes = methodsBytes(engine);
+        m_methodsBytes = KTUserFiles::methodsText(engine);
         written &= KTUserFiles::saveMethods(engine);
     }
-    m_montantesBytes = montantesBytes(engine);
+    m_montantesBytes = KTUserFiles::montantesBytes(engine);
     written &= KTUserFiles::saveUserMontantes(engine);
     return written;
 }

@@ -256,10 +256,8 @@ bool loadMethods(KTEngine &engine, const QString &location, bool clearFirst, boo
     return true;
 }
 
-bool saveMethods(const KTEngine &engine, const QString &location)
+QByteArray methodsText(const KTEngine &engine)
 {
-    const QString path = location.isEmpty() ? methodsFile(engine) : localPath(location);
-    qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
     // In the order the player sees them, which is the order a load registers them.
     QByteArray text;
     engine.forEachState([&text](KTMethodState &state) {
@@ -269,7 +267,14 @@ bool saveMethods(const KTEngine &engine, const QString &location)
         QMutexLocker locker(&method->mutex());
         text += KTMethodLine::format(method->name(), method->numbers()).toUtf8() + '\n';
     });
-    return writeWhole(path, text);
+    return text;
+}
+
+bool saveMethods(const KTEngine &engine, const QString &location)
+{
+    const QString path = location.isEmpty() ? methodsFile(engine) : localPath(location);
+    qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
+    return writeWhole(path, methodsText(engine));
 }
 
 bool backupMethodsFile(const KTEngine &engine)
@@ -391,10 +396,8 @@ bool loadUserMontantes(KTEngine &engine, const QString &file, bool clearFirst)
     return true;
 }
 
-bool saveUserMontantes(const KTEngine &engine, const QString &file)
+QByteArray montantesBytes(const KTEngine &engine)
 {
-    const QString path = file.isEmpty() ? montantesFile(engine) : file;
-    qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
     QByteArray bytes;
     engine.readMontantes([&bytes](const KTMontanteRegistry &montantes) {
         QList<const MontantePerso *> progressions;
@@ -404,7 +407,14 @@ bool saveUserMontantes(const KTEngine &engine, const QString &file)
         }
         bytes = MontanteFile::encode(progressions);
     });
-    return writeWhole(path, bytes);
+    return bytes;
+}
+
+bool saveUserMontantes(const KTEngine &engine, const QString &file)
+{
+    const QString path = file.isEmpty() ? montantesFile(engine) : file;
+    qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
+    return writeWhole(path, montantesBytes(engine));
 }
 
 } // namespace KT::KTUserFiles

@@ -2,6 +2,7 @@
 
 #include "ktmethodrules.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ KTUserMethodsReport planMethods(const KTEngine &engine, const QString &location 
 /// not read; report, when given, says what was done.
 bool loadMethods(KTEngine &engine, const QString &location = {}, bool clearFirst = false,
                  bool replaceSameName = true, KTUserMethodsReport *report = nullptr);
+/// The player's methods as their file holds them, in registration order.
+QByteArray methodsText(const KTEngine &engine);
 /// Writes the player's methods in registration order. False when the file cannot be written.
 bool saveMethods(const KTEngine &engine, const QString &location = {});
 /// Keeps the player's methods file as it is now beside it, as
@@ -85,6 +88,8 @@ QString montantesFile(const KTEngine &engine);
 /// read is moved aside to montantes.dat.bad first, and never written over.
 /// clearFirst removes the user progressions first. False when nothing could be read.
 bool loadUserMontantes(KTEngine &engine, const QString &file = {}, bool clearFirst = false);
+/// The user progressions as their file holds them.
+QByteArray montantesBytes(const KTEngine &engine);
 /// Writes the user progressions; without a file, to the player's file.
 bool saveUserMontantes(const KTEngine &engine, const QString &file = {});
 
