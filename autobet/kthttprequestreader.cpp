@@ -105,16 +105,11 @@ KTHttpRequestReader::Step KTHttpRequestReader::read(QByteArrayView &input)
             else
                 m_stage = Stage::Finished;
             break;
-        case Stage::Body: {
-            const qsizetype taken = qMin(m_length, input.size());
-            m_body.append(input.first(taken));
-            input = input.sliced(taken);
-            m_length -= taken;
-            if (m_length > 0)
+        case Stage::Body:
+            if (!takeBody(input))
                 return Step::More;
             m_stage = Stage::Finished;
             break;
-        }
         case Stage::ChunkSize: {
             bool complete = false;
             if (const Step step = readLine(input, maxChunkLine, &complete); !complete)
@@ -133,16 +128,11 @@ KTHttpRequestReader::Step KTHttpRequestReader::read(QByteArrayView &input)
             m_stage = size == 0 ? Stage::Trailer : Stage::ChunkData;
             break;
         }
-        case Stage::ChunkData: {
-            const qsizetype taken = qMin(m_length, input.size());
-            m_body.append(input.first(taken));
-            input = input.sliced(taken);
-            m_length -= taken;
-            if (m_length > 0)
+        case Stage::ChunkData:
+            if (!takeBody(input))
                 return Step::More;
             m_stage = Stage::ChunkEnd;
             break;
-        }
         case Stage::ChunkEnd: {
             bool complete = false;
             if (const Step step = readLine(input, 2, &complete); !complete)
@@ -176,6 +166,15 @@ KTHttpRequestReader::Step KTHttpRequestReader::read(QByteArrayView &input)
 }
 
 // A line ends with LF, CR LF being the rule; m_buffer holds it without either.
+bool KTHttpRequestReader::takeBody(QByteArrayView &input)
+{
+    const qsizetype taken = qMin(m_length, input.size());
+    m_body.append(input.first(taken));
+    input = input.sliced(taken);
+    m_length -= taken;
+    return m_length == 0;
+}
+
 KTHttpRequestReader::Step KTHttpRequestReader::readLine(QByteArrayView &input, qsizetype limit, bool *complete)
 {
     const qsizetype end = input.indexOf('\n');

@@ -50,6 +50,8 @@ private:
     Step readHead(QByteArrayView &input);
     Step parseHead();
     Step readLine(QByteArrayView &input, qsizetype limit, bool *complete);
+    /// Takes what input holds of the m_length body bytes still expected; true once all came.
+    bool takeBody(QByteArrayView &input);
 
     qsizetype m_maxHead;
     qsizetype m_maxBody;
