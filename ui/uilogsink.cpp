@@ -54,8 +54,9 @@ void UILogSink::write(QtMsgType type, const QMessageLogContext &context, const Q
 {
     QMutexLocker lock(&m_mutex);
     openOnFirstUse();
-    const bool toStandardError = type == QtWarningMsg || type == QtFatalMsg;
-    // The toolkit's own handler already writes every message to standard error.
+    // Debug traces and information stay off standard error: only the debug log keeps them.
+    const bool toStandardError = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+    // The next handler (the toolkit's own) writes whatever it is given to standard error.
     if (toStandardError && !m_next) {
         std::fputs(qFormatLogMessage(type, context, text).toLocal8Bit().constData(), stderr);
         std::fputc('\n', stderr);
@@ -64,6 +65,6 @@ void UILogSink::write(QtMsgType type, const QMessageLogContext &context, const Q
         m_file.write(qFormatLogMessage(type, context, text).toUtf8() + '\n');
         m_file.flush();
     }
-    if (m_next)
+    if (m_next && toStandardError)
         m_next(type, context, text);
 }

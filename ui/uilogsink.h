@@ -5,9 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
-/// Where the program's messages go: warnings and fatal messages to standard
-/// error, every message to the debug log file when that file already exists
-/// at the first message. Entered from any thread.
+/// Where the program's messages go: warnings, errors and fatal messages to
+/// standard error (through the next handler when there is one), every message
+/// to the debug log file when that file already exists at the first message.
+/// Entered from any thread.
 class UILogSink
 {
 public:

@@ -3,6 +3,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QStringList fileLines(const QString &path)
@@ -18,6 +22,31 @@ void send(UILogSink &sink, QtMsgType type, const QString &text)
     sink.write(type, QMessageLogContext(), text);
 }
 
+// This process's standard error goes to a file while the object lives.
+class StandardErrorCapture
+{
+public:
+    explicit StandardErrorCapture(const QString &path)
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    StandardErrorCapture(const StandardErrorCapture &) = delete;
+    StandardErrorCapture &operator=(const StandardErrorCapture &) = delete;
+
+private:
+    int m_saved = -1;
+};
+
 } // namespace
 
 class TestLogSink : public QObject
@@ -28,7 +57,8 @@ private Q_SLOTS:
     void init() { QVERIFY(m_folder.isValid()); }
     void everyMessageAppendedWhenTheFileExists();
     void absentFileIsNeverCreated();
-    void messagesReachTheNextHandler();
+    void whereEachTypeGoes_data();
+    void whereEachTypeGoes();
     void defaultFileIsInTheApplicationDataFolder();
 
 private:
@@ -82,13 +112,43 @@ void remember(QtMsgType, const QMessageLogContext &, const QString &text)
 }
 } // namespace
 
-void TestLogSink::messagesReachTheNextHandler()
+void TestLogSink::whereEachTypeGoes_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("toStandardError");
+    QTest::newRow("debug: the log file only") << int(QtDebugMsg) << false;
+    QTest::newRow("info: the log file only") << int(QtInfoMsg) << false;
+    QTest::newRow("warning") << int(QtWarningMsg) << true;
+    QTest::newRow("critical") << int(QtCriticalMsg) << true;
+    QTest::newRow("fatal") << int(QtFatalMsg) << true;
+}
+
+// Every message reaches the debug log file; only warnings and worse reach
+// standard error, written by the sink itself or by the next handler (the
+// toolkit's, which writes whatever it is given there).
+void TestLogSink::whereEachTypeGoes()
+{
+    QFETCH(int, type);
+    QFETCH(bool, toStandardError);
+    const QString text = QStringLiteral("updateSortCache 12 ms");
+
+    const QString logPath = m_folder.filePath(QStringLiteral("debug.log"));
+    const QString errorPath = m_folder.filePath(QStringLiteral("stderr.txt"));
+    QVERIFY(QFile(logPath).open(QIODevice::WriteOnly)); // turns the log on
+    {
+        UILogSink sink(logPath);
+        const StandardErrorCapture capture(errorPath);
+        send(sink, QtMsgType(type), text);
+    }
+    const QStringList logged = fileLines(logPath);
+    QCOMPARE(logged.size(), 1);
+    QVERIFY(logged.at(0).endsWith(text));
+    QCOMPARE(fileLines(errorPath).join(u'\n').contains(text), toStandardError);
+
     forwarded.clear();
-    UILogSink sink(m_folder.filePath(QStringLiteral("none.log")), remember);
-    send(sink, QtDebugMsg, QStringLiteral("a"));
-    send(sink, QtFatalMsg, QStringLiteral("b"));
-    QCOMPARE(forwarded, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    UILogSink chained(m_folder.filePath(QStringLiteral("none.log")), remember);
+    send(chained, QtMsgType(type), text);
+    QCOMPARE(forwarded, toStandardError ? QStringList{text} : QStringList());
 }
 
 void TestLogSink::defaultFileIsInTheApplicationDataFolder()
