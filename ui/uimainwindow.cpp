@@ -3,7 +3,9 @@
 #include "nativewindow.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QRegion>
+#include <QScreen>
 #include <QSurfaceFormat>
 
 namespace {
@@ -81,4 +83,38 @@ void UIMainWindow::capturedClicked(QPoint position)
     const QRectF frame(QPointF(geometry().topLeft()) * scale, QSizeF(geometry().size()) * scale);
     if (!frame.contains(position))
         Q_EMIT capturedClick(position);
+}
+
+QPoint UIMainWindow::placedOnScreen(const QRect &frame, const QList<QRect> &availableAreas)
+{
+    if (availableAreas.isEmpty())
+        return frame.topLeft();
+    QRect area = availableAreas.first();
+    qint64 largest = 0;
+    for (const QRect &candidate : availableAreas) {
+        const QRect common = candidate.intersected(frame);
+        const qint64 size = qint64(common.width()) * common.height();
+        if (size > largest) {
+            largest = size;
+            area = candidate;
+        }
+    }
+    // The far edges first, then the near ones: a window too large for the
+    // area ends with its top-left corner on it.
+    const int x = qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width()));
+    const int y = qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height()));
+    return QPoint(x, y);
+}
+
+void UIMainWindow::placeOnScreen(int x, int y)
+{
+    QList<QRect> areas;
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    }
+    setPosition(placedOnScreen(QRect(QPoint(x, y), size()), areas));
 }

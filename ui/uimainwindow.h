@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
@@ -27,6 +29,14 @@ public:
     void setStayOnTop(bool value);
 
     NativeWindow *nativeWindow() const { return m_native; }
+
+    /// Where a window with this frame goes so that it lies within the available
+    /// area of the screen it is mostly on, or of the first (primary) one when it
+    /// is on none. A window larger than that area keeps its top-left corner,
+    /// and so its header, on the screen.
+    static QPoint placedOnScreen(const QRect &frame, const QList<QRect> &availableAreas);
+    /// Moves the window to (x, y), kept on a screen as placedOnScreen() says.
+    Q_INVOKABLE void placeOnScreen(int x, int y);
 
 Q_SIGNALS:
     void mouseCaptureChanged();

@@ -50,13 +50,11 @@ UIMainWindow {
     Component.onCompleted: {
         const valid = savedLayoutValid()
         console.log("savedScreenLayout: " + valid)
-        if (valid) {
-            window.x = saved.x
-            window.y = saved.y
-        } else {
-            window.x = Screen.width / 2 - window.width / 2
-            window.y = Screen.height / 2 - window.height / 2
-        }
+        // Kept within the screen's available area, so the header stays in reach.
+        if (valid)
+            window.placeOnScreen(saved.x, saved.y)
+        else
+            window.placeOnScreen(Screen.width / 2 - window.width / 2, Screen.height / 2 - window.height / 2)
         window.stayOnTop = saved.stayOnTop
         storeScreen()
         window.visible = true
