@@ -45,6 +45,8 @@ private Q_SLOTS:
     void calibrationSurvivesRestart();
     void signalsQuitCleanly_data();
     void signalsQuitCleanly();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
 
 private:
     static QQuickItem *stack(UIShell &shell);
@@ -365,6 +367,43 @@ void TestStartup::signalsQuitCleanly()
     copy.close();
     QCOMPARE(QSettings(copy.fileName(), QSettings::IniFormat).value(QStringLiteral("financial/plein/montante")).toString(),
              montante);
+}
+
+void TestStartup::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("printed");
+    const QStringList version{QStringLiteral("Tavrino Pro 1.2.3")};
+    const QStringList help{QStringLiteral("Usage: "), QStringLiteral("--version"), QStringLiteral("--baccarat"),
+                           QStringLiteral("Play baccarat instead of roulette.")};
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << version;
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
+    QTest::newRow("-h after another option") << QStringList{QStringLiteral("--baccarat"), QStringLiteral("-h")} << help;
+}
+
+// Asking the program what it is needs no screen: the text is printed and the
+// program ends with 0, as on a machine without a display or over ssh.
+void TestStartup::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, printed);
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")})
+        environment.remove(name);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVRINO_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QVERIFY(program.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(errors));
+    for (const QString &text : printed)
+        QVERIFY2(output.contains(text), qPrintable(output));
 }
 
 QTEST_MAIN(TestStartup)
