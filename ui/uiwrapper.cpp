@@ -14,6 +14,7 @@
 #include "ktengine.h"
 #include "ktmethod.h"
 #include "ktmethodstate.h"
+#include "ktplayedtext.h"
 #include "ktsavefile.h"
 #include "ktwheel.h"
 
@@ -554,8 +555,12 @@ void UIWrapper::addPlayedItemsString(const QString &text, const QJSValue &callba
 {
     if (!m_engine)
         return;
-    const QList<int> values = UIPlayedText::parse(text, baccarat());
-    const int count = int(values.size());
+    const KT::KTPlayedText read = KT::KTPlayedText::parse(text, baccarat());
+    const int count = int(read.results.size());
+    const int skipped = read.skipped;
+    // The engine refuses a result past its play limit with only a warning: what
+    // the history grew by is what it took.
+    const qsizetype before = m_engine->playedValues().size();
     auto *watcher = new QFutureWatcher<void>(this);
     // Reports progress; false or an exception from the callback stops the import.
     const auto report = [callback](QFutureWatcher<void> *watcher, int done, int total) {
@@ -567,10 +572,18 @@ void UIWrapper::addPlayedItemsString(const QString &text, const QJSValue &callba
     };
     connect(watcher, &QFutureWatcher<void>::progressValueChanged, this,
             [watcher, report, count](int done) { report(watcher, done, count); });
-    connect(watcher, &QFutureWatcher<void>::finished, this, [watcher, callback, count] {
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, callback, count, skipped, before] {
         if (callback.isCallable())
             QJSValue(callback).call({count, count});
+        // A cancelled future's progress no longer moves, so what was played
+        // before the stop is unknown: the refused are counted only for a whole import.
+        const int added = int(std::clamp<qsizetype>(m_engine->playedValues().size() - before, 0, count));
+        const bool stopped = watcher->isCanceled() && added < count;
+        Q_EMIT playedItemsStringAdded({{QStringLiteral("added"), added},
+                                       {QStringLiteral("refused"), stopped ? 0 : count - added},
+                                       {QStringLiteral("skipped"), skipped},
+                                       {QStringLiteral("stopped"), stopped}});
         watcher->deleteLater();
     });
-    watcher->setFuture(m_engine->playValues(values));
+    watcher->setFuture(m_engine->playValues(read.results));
 }

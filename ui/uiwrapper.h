@@ -159,7 +159,9 @@ public:
     /// blank name.
     Q_INVOKABLE QVariantMap locateFile(const QString &name, const QString &folder) const;
     /// Plays the results of a pasted text on the engine's threads; callback(done,
-    /// total) reports the progress, and false (or an exception) from it stops the rest.
+    /// total) reports the progress, and false (or an exception) from it stops the
+    /// rest. Its last call is (total, total), stopped or not; playedItemsStringAdded
+    /// follows with what the import did.
     Q_INVOKABLE void addPlayedItemsString(const QString &text, const QJSValue &callback = {});
 
     // --- methods (uiwrappermethods.cpp) ------------------------------------
@@ -250,6 +252,11 @@ public:
     Q_INVOKABLE void setMontanteParameters(int id, const QVariantList &parameters);
 
 Q_SIGNALS:
+    /// The end of an addPlayedItemsString: "added", the results the engine took;
+    /// "refused", those it turned down at its play limit (0 when stopped early:
+    /// not known then); "skipped", the lines that are not results; "stopped",
+    /// whether the callback stopped it before its end.
+    void playedItemsStringAdded(const QVariantMap &report);
     void currentMontantesChanged();
     void montantesChanged();
     void keypadChanged(const QVariantMap &keypad);

@@ -47,6 +47,9 @@ private Q_SLOTS:
     void playedText_data();
     void playedText();
     void addPlayedText();
+    void addPlayedTextReport_data();
+    void addPlayedTextReport();
+    void addPlayedTextAtTheLimit();
     void engineConfigValues();
     void methodConfigGroups();
     void methodSettings();
@@ -225,9 +228,15 @@ void TestWrapper::addPlayedText()
         many += QString::number(i % 37) + u'\n';
     js.globalObject().setProperty(QStringLiteral("stops"), 0);
     const QJSValue stop = js.evaluate(QStringLiteral("(function (done, total) { stops++; return false; })"));
+    QSignalSpy reports(m_wrapper.get(), &UIWrapper::playedItemsStringAdded);
     m_wrapper->addPlayedItemsString(many, stop);
     QTRY_VERIFY_WITH_TIMEOUT(js.globalObject().property(QStringLiteral("stops")).toInt() >= 2, 20000); // a progress, the end
     QVERIFY(m_engine->playedValues().size() < 3000);
+    // The end says it was stopped, counting what was taken before.
+    QTRY_COMPARE(reports.size(), 1);
+    const QVariantMap stopped = reports.at(0).at(0).toMap();
+    QVERIFY(stopped.value(QStringLiteral("stopped")).toBool());
+    QCOMPARE(stopped.value(QStringLiteral("added")).toInt(), m_engine->playedValues().size());
 
     // So does one that throws.
     m_engine->restart(true, true).waitForFinished();
@@ -237,6 +246,50 @@ void TestWrapper::addPlayedText()
     m_wrapper->addPlayedItemsString(many, fail);
     QTRY_VERIFY_WITH_TIMEOUT(js.globalObject().property(QStringLiteral("ended")).toBool(), 20000);
     QVERIFY(m_engine->playedValues().size() < 3000);
+}
+
+void TestWrapper::addPlayedTextReport_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("half of twelve lines are not results")
+        << QStringLiteral("5\n17\nx\n0\n36\n-1\n12\n37\n3\n7;\nP\n2.5\n") << 6 << 6;
+    QTest::newRow("a row gives several, blank lines are nothing") << QStringLiteral("5\n\n  \n40\r\n12, 3\n") << 3 << 1;
+    QTest::newRow("nothing but damage") << QStringLiteral("a\nb\n") << 0 << 2;
+    QTest::newRow("empty") << QString() << 0 << 0;
+}
+
+// The end of an import says what it did: the results the engine took, the lines
+// that were not results, whether it was stopped.
+void TestWrapper::addPlayedTextReport()
+{
+    QFETCH(QString, text);
+    QFETCH(int, added);
+    QFETCH(int, skipped);
+    QSignalSpy reports(m_wrapper.get(), &UIWrapper::playedItemsStringAdded);
+    m_wrapper->addPlayedItemsString(text);
+    QTRY_COMPARE(reports.size(), 1);
+    const QVariantMap report = reports.at(0).at(0).toMap();
+    QCOMPARE(report.value(QStringLiteral("added")).toInt(), added);
+    QCOMPARE(report.value(QStringLiteral("skipped")).toInt(), skipped);
+    QCOMPARE(report.value(QStringLiteral("refused")).toInt(), 0);
+    QCOMPARE(report.value(QStringLiteral("stopped")).toBool(), false);
+    QCOMPARE(m_engine->playedValues().size(), added);
+}
+
+// Results the engine turns down at its play limit are not counted as added.
+void TestWrapper::addPlayedTextAtTheLimit()
+{
+    m_engine->playValues(QList<int>(KT::KTEngine::maxPlayedValues - 2, 7)).waitForFinished();
+    settle();
+    QSignalSpy reports(m_wrapper.get(), &UIWrapper::playedItemsStringAdded);
+    m_wrapper->addPlayedItemsString(QStringLiteral("1\n2\n3\n4\n5\n"));
+    QTRY_COMPARE(reports.size(), 1);
+    const QVariantMap report = reports.at(0).at(0).toMap();
+    QCOMPARE(report.value(QStringLiteral("added")).toInt(), 2);
+    QCOMPARE(report.value(QStringLiteral("refused")).toInt(), 3);
+    QCOMPARE(m_engine->playedValues().size(), KT::KTEngine::maxPlayedValues);
 }
 
 void TestWrapper::engineConfigValues()

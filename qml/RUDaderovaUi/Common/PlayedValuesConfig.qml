@@ -13,6 +13,26 @@ ColumnLayout {
     /// What the last file import or export reported, naming the file ("" when
     /// it went well).
     property string fileError
+    /// What the last paste or import did ("" before one).
+    property string addReport
+
+    /// Says what an import did, in the screen's language.
+    function describeAdd(report) {
+        let text = qsTr("Résultats ajoutés : %1. Lignes ignorées (pas un résultat) : %2.")
+            .arg(report.added).arg(report.skipped)
+        if (report.refused > 0)
+            text += " " + qsTr("Refusés par la limite de jeu : %1.").arg(report.refused)
+        if (report.stopped)
+            text = qsTr("Import interrompu.") + " " + text
+        return text
+    }
+
+    Connections {
+        target: UIWrapper
+        function onPlayedItemsStringAdded(report) {
+            section.addReport = section.describeAdd(report)
+        }
+    }
 
     /// Reads a history file into the paste dialog, where the player confirms it.
     function importFrom(location) {
@@ -89,6 +109,16 @@ ColumnLayout {
             Layout.fillWidth: true
             onClicked: exportDialogFile.open()
         }
+    }
+    Label {
+        objectName: "historyAddReport"
+        visible: section.addReport !== ""
+        text: section.addReport
+        color: Theme.text
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Layout.fillWidth: true
     }
     Label {
         objectName: "historyFileError"
@@ -174,11 +204,14 @@ ColumnLayout {
 
     Popup {
         id: addDialog
+        objectName: "addHistoryDialog"
         /// Results played so far, -1 before "Valider".
         property int progress: -1
         property int total: 0
         property bool cancelled: false
         parent: Overlay.overlay
+        // Escape closes it too: whichever way it closes, a running import stops.
+        onClosed: cancelled = true
         anchors.centerIn: parent
         width: parent ? parent.width - 2 * Theme.margin : 400
         modal: true
@@ -216,8 +249,9 @@ ColumnLayout {
             RowLayout {
                 Layout.alignment: Qt.AlignRight
                 Button {
+                    objectName: "addHistoryCancel"
                     text: qsTr("Annuler")
-                    onClicked: { addDialog.cancelled = true; addDialog.close() }
+                    onClicked: addDialog.close()
                 }
                 Button {
                     objectName: "addHistoryValidate"
@@ -227,12 +261,14 @@ ColumnLayout {
                     onClicked: {
                         addDialog.cancelled = false
                         addDialog.progress = 0
+                        section.addReport = ""
                         UIWrapper.addPlayedItemsString(addText.text, function (done, total) {
+                            const goOn = !addDialog.cancelled
                             addDialog.progress = done
                             addDialog.total = total
                             if (done >= total)
                                 addDialog.close()
-                            return !addDialog.cancelled
+                            return goOn
                         })
                     }
                 }

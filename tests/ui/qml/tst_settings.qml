@@ -84,6 +84,44 @@ TestCase {
         compare(UIWrapper.getPlayedItemsString(), "5\n12\n")
     }
 
+    // A paste says what it took and what it left out.
+    function test_pasteReport() {
+        const section = createTemporaryObject(history, test)
+        const report = findChild(section, "historyAddReport")
+        verify(!report.visible)
+        mouseClick(findChild(section, "addHistoryButton"))
+        const text = findChild(section, "addHistoryText")
+        tryVerify(() => text && text.visible)
+        text.text = "5\n17\nx\n0\n36\n-1\n12\n37\n3\n7;\nP\n2.5\n"
+        mouseClick(findChild(section, "addHistoryValidate"))
+        tryCompare(report, "visible", true)
+        compare(report.text, "Résultats ajoutés : 6. Lignes ignorées (pas un résultat) : 6.")
+        compare(UIWrapper.summary.played, 6)
+        verify(!findChild(section, "addHistoryDialog").visible)
+    }
+
+    // Escape while a long paste is being played stops it, as "Annuler" does.
+    function test_escapeStopsImport() {
+        const section = createTemporaryObject(history, test)
+        mouseClick(findChild(section, "addHistoryButton"))
+        const dialog = findChild(section, "addHistoryDialog")
+        const text = findChild(section, "addHistoryText")
+        tryVerify(() => text && text.visible)
+        let many = ""
+        for (let i = 0; i < 3000; ++i)
+            many += (i % 37) + "\n"
+        text.text = many
+        mouseClick(findChild(section, "addHistoryValidate"))
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        const report = findChild(section, "historyAddReport")
+        tryVerify(() => report.text !== "", 20000)
+        verify(report.text.startsWith("Import interrompu."), report.text)
+        tryVerify(() => UIWrapper.summary.played === UIWrapper.getPlayedItemsString().split("\n").length - 1)
+        verify(UIWrapper.summary.played < 3000)
+        verify(report.text.includes("Résultats ajoutés : " + UIWrapper.summary.played + "."), report.text)
+    }
+
     // A history file goes out and comes back through the paste dialog.
     function test_historyFileRoundTrip() {
         for (const value of [17, 0, 36])
