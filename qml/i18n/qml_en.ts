@@ -2251,6 +2251,18 @@
         <source>permanence</source>
         <translation>history</translation>
     </message>
+    <message>
+        <source>Résultats ajoutés : %1. Lignes ignorées (pas un résultat) : %2.</source>
+        <translation>Results added: %1. Lines skipped (not a result): %2.</translation>
+    </message>
+    <message>
+        <source>Refusés par la limite de jeu : %1.</source>
+        <translation>Refused at the play limit: %1.</translation>
+    </message>
+    <message>
+        <source>Import interrompu.</source>
+        <translation>Import stopped.</translation>
+    </message>
 </context>
 <context>
     <name>ProfitPanel</name>

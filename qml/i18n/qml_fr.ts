@@ -2251,6 +2251,18 @@
         <source>permanence</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Résultats ajoutés : %1. Lignes ignorées (pas un résultat) : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refusés par la limite de jeu : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import interrompu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfitPanel</name>
