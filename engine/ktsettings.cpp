@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -98,11 +99,16 @@ int removeLeftoverScratch(const QString &file)
     const QFileInfo info(file);
     QDir directory = info.absoluteDir();
     int removed = 0;
-    // The scratch files themselves and the toolkit's lock and save files of each.
+    // The scratch files themselves and the toolkit's lock and save files of each,
+    // and the file's own save copies: the toolkit names them after it, a dot
+    // and six letters or digits.
+    const QRegularExpression saveCopy(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QStringList names =
-        directory.entryList({info.fileName() + scratchMark + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+        directory.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (directory.remove(name))
+        const bool scratch = name.startsWith(info.fileName() + scratchMark) || saveCopy.match(name).hasMatch();
+        if (scratch && directory.remove(name))
             ++removed;
     }
     if (removed > 0)

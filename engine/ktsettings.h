@@ -20,7 +20,9 @@ namespace KTSettings {
 /// the file, named after it ("engine.ini.scratch-" and six characters).
 QSettings::Format iniFormat();
 
-/// Removes the scratch copies that saves killed midway left beside file; how many.
+/// Removes the scratch copies that saves killed midway left beside file (its own
+/// scratch files, and the toolkit's save copies, file + "." + six letters or
+/// digits); how many.
 int removeLeftoverScratch(const QString &file);
 /// Removes the lock beside file ("engine.ini.lock") when no running process
 /// holds it: a save killed as it took the lock leaves it empty, and the toolkit

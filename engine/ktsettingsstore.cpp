@@ -124,6 +124,9 @@ KTSettingsStore::KTSettingsStore(const QString &name, bool baccarat)
     m_settings =
         std::make_unique<QSettings>(KTSettings::iniFormat(), QSettings::UserScope, store, QStringLiteral("engine"));
     KTSettings::removeLeftoverScratch(m_settings->fileName());
+    // The player's files beside it are saved the same way, whole or not at all.
+    for (const QString &file : {QStringLiteral("methodes_par_defaut.txt"), QStringLiteral("montantes.dat")})
+        KTSettings::removeLeftoverScratch(QFileInfo(m_settings->fileName()).absoluteDir().filePath(file));
     KTSettings::removeUnheldLock(m_settings->fileName());
     m_lockSweeper = std::make_unique<LockSweeper>();
     m_settings->installEventFilter(m_lockSweeper.get());

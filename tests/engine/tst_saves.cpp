@@ -228,8 +228,9 @@ void TestSaves::killedWhileSaving()
         KTSettings::removeLeftoverScratch(path);
         KTSettings::removeUnheldLock(path);
         const QString name = QFileInfo(path).fileName();
-        QCOMPARE(QDir(m_dir.path()).entryList({name, name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
-                 QStringList{name});
+        const QStringList left =
+            QDir(m_dir.path()).entryList({name, name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left == QStringList{name}, qPrintable(left.join(u' ')));
     }
 }
 

@@ -411,11 +411,15 @@ private slots:
             engine.setSettingsEnabled(true, name);
             file = engine.settingsStore()->fileName();
         }
+        // The toolkit's save copies are named after the file they replace: a dot
+        // and six letters or digits.
         const QStringList ours = {QStringLiteral("engine.ini.scratch-a1B2c3"),
                                   QStringLiteral("engine.ini.scratch-a1B2c3.lock"),
-                                  QStringLiteral("engine.ini.scratch-Zz9yX8.kP3qR7")};
+                                  QStringLiteral("engine.ini.scratch-Zz9yX8.kP3qR7"), QStringLiteral("engine.ini.Qx7Lm2"),
+                                  QStringLiteral("methodes_par_defaut.txt.aB3dE9"), QStringLiteral("montantes.dat.0pQ4rS")};
         const QStringList others = {QStringLiteral("engine.ini.bak"), QStringLiteral("notes.scratch-a1B2c3"),
-                                    QStringLiteral("montantes.dat")};
+                                    QStringLiteral("montantes.dat"), QStringLiteral("methodes_par_defaut.txt.bak"),
+                                    QStringLiteral("montantes.dat.bad.2"), QStringLiteral("engine.ini.Qx7Lm2.old")};
         const QDir directory = QFileInfo(file).absoluteDir();
         for (const QString &leftover : ours + others) {
             QFile made(directory.filePath(leftover));
