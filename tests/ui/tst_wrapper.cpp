@@ -16,6 +16,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -281,6 +282,14 @@ void TestWrapper::addPlayedTextReport()
 // Results the engine turns down at its play limit are not counted as added.
 void TestWrapper::addPlayedTextAtTheLimit()
 {
+    // Without the catalogue the history fills in a moment (with it, ten thousand
+    // spins take minutes in a sanitized build); it comes back afterwards.
+    m_engine->removeMethodStates([](const KT::KTMethod &) { return true; });
+    const auto catalogueBack = qScopeGuard([this] {
+        m_engine->restart(true, true).waitForFinished();
+        m_engine->reloadMethods();
+        settle();
+    });
     m_engine->playValues(QList<int>(KT::KTEngine::maxPlayedValues - 2, 7)).waitForFinished();
     settle();
     QSignalSpy reports(m_wrapper.get(), &UIWrapper::playedItemsStringAdded);
