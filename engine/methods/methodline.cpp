@@ -42,9 +42,4 @@ QString KTMethodLine::format(const QString &name, const QList<int> &values)
     return name + QStringLiteral(" :") + pieces.join(u',');
 }
 
-bool KTMethodLine::isStorableName(const QString &name)
-{
-    return !name.contains(u':') && !name.contains(u'\n') && !name.contains(u'\r');
-}
-
 } // namespace KT

@@ -27,8 +27,6 @@ struct KTMethodLine {
     static QList<KTMethodLine> parseAll(QStringView text, int *dropped = nullptr);
     /// The line as the methods file stores it: "name :1,2,3".
     static QString format(const QString &name, const QList<int> &values);
-    /// Whether a name can be written as a line and read back unchanged.
-    static bool isStorableName(const QString &name);
 };
 
 } // namespace KT
