@@ -62,13 +62,3 @@ QVariantMap build(bool baccarat, QObject *owner)
 }
 
 } // namespace UIKeypad
-
-const QList<QColor> &methodColors()
-{
-    static const QList<QColor> colors = {
-        QColor("#ffffff"), QColor("#73E875"), QColor("#90EBF9"), QColor("#FFF86D"), QColor("#FA8E03"),
-        QColor("#DF4F4F"), QColor("#7F4CFF"), QColor("#FF9B18"), QColor("#FB4CD5"), QColor("#FF7979"),
-        QColor("#D4FD62"), QColor("#C8102E"), QColor("#189ffe"), QColor("#ff4522"),
-    };
-    return colors;
-}

@@ -2,7 +2,6 @@
 
 #include "ktenums.h"
 
-#include <QColor>
 #include <QList>
 #include <QVariantMap>
 
@@ -30,6 +29,3 @@ QList<KT::KTBetItemID> keyItems(bool baccarat);
 QVariantMap build(bool baccarat, QObject *owner);
 
 } // namespace UIKeypad
-
-/// The colours of the method groups, indexed by KTMethodSubType.
-const QList<QColor> &methodColors();

@@ -1,30 +1,30 @@
 #include "uiwrapper.h"
 
+#include "autobet/uiautobet.h"
+#include "uicolourgroups.h"
 #include "uiengineconfig.h"
+#include "uifilelocations.h"
 #include "uifilteredmethodlistmodel.h"
 #include "uifinancialconfig.h"
+#include "uihistoryfiles.h"
 #include "uikeypad.h"
 #include "uimainwindow.h"
 #include "uimethodchartmodel.h"
 #include "uimethodlistmodel.h"
+#include "uimethodsettings.h"
 #include "uinotificationmodel.h"
 #include "uiplayedlistmodel.h"
-#include "uiplayedtext.h"
+#include "uiplayermethods.h"
+#include "uiprogressions.h"
 
 #include "ktengine.h"
-#include "ktmethod.h"
 #include "ktmethodstate.h"
-#include "ktplayedtext.h"
-#include "ktsavefile.h"
+#include "ktmethodsort.h"
 #include "ktwheel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QFutureWatcher>
 #include <QQmlApplicationEngine>
-#include <QUrl>
 #include <QQmlPropertyMap>
 #include <QSettings>
 #include <QTranslator>
@@ -67,17 +67,11 @@ QVariantList numberGapsOf(const QList<int> &played)
     return gaps;
 }
 
-// The colour groups of the methods (their KTMethodSubType) as methodConfig names them.
-struct ColourGroup {
-    const char *key;
-    int subType;
-};
-constexpr ColourGroup colourGroups[] = {
-    {"allWhite", 0},  {"allGreen", 1},      {"allAqua", 2},  {"allDarkOrange", 7},
-    {"allYellow", 3}, {"allPurple", 4},     {"allOrange", 5}, {"allPink", 9},
-    {"allHotPink", 8}, {"allLightGreen", 10}, {"allBlue", 6},  {"allRed", 11},
-};
-constexpr int colourGroupCount = 12;
+// The quick list's order: the quick-mode positions, or the scores in smart quick mode.
+int quickSortType(bool smartQuickMode)
+{
+    return int(smartQuickMode ? KT::KTMethodSortType::ScorePastillesVertesOnly : KT::KTMethodSortType::QuickMode);
+}
 
 } // namespace
 
@@ -97,7 +91,14 @@ UIWrapper::UIWrapper(QQmlEngine *qmlEngine, QObject *parent)
     createMethodLists();
     m_keypad = UIKeypad::build(baccarat(), this);
     m_playedItems = new UIPlayedListModel(m_engine, this); // resets itself on every change of the history
-    setUpAutomaticBet();
+    m_playerFiles = std::make_unique<UIPlayerFiles>(m_engine);
+    m_playerMethods = std::make_unique<UIPlayerMethods>(m_engine, *m_playerFiles);
+    m_progressions = std::make_unique<UIProgressions>(m_engine, *m_playerFiles);
+    m_methodSettings = std::make_unique<UIMethodSettings>(m_engine);
+    m_historyFiles = new UIHistoryFiles(m_engine, this);
+    connect(m_historyFiles, &UIHistoryFiles::added, this, &UIWrapper::playedItemsStringAdded);
+    m_autoBet = new UIAutoBet(m_engine, this);
+    connect(m_autoBet, &UIAutoBet::calibrationChanged, this, &UIWrapper::calibrationChanged);
     if (!m_engine)
         return;
     m_engineConfig->refresh();
@@ -119,7 +120,7 @@ UIWrapper::UIWrapper(QQmlEngine *qmlEngine, QObject *parent)
 
     // The lists follow the configuration the player changes on the settings screens.
     connect(m_engineConfig, &UIEngineConfig::smartQuickModeChanged, this, [this] {
-        m_quickMethods->setSortType(19 + (m_engineConfig->smartQuickMode() ? 1 : 0));
+        m_quickMethods->setSortType(quickSortType(m_engineConfig->smartQuickMode()));
         m_quickMethods->setActiveIsolateEnabled(m_engineConfig->smartQuickModeIsolate());
     });
     connect(m_engineConfig, &UIEngineConfig::smartQuickModeIsolateChanged, this,
@@ -144,6 +145,7 @@ void UIWrapper::createMethodLists()
 {
     m_methodList = new UIMethodListModel(m_engine, ::methodColors(), this);
     connect(m_methodList, &UIMethodListModel::focusedMethodChanged, this, &UIWrapper::focusedMethodChanged);
+    // visibleFilter: the play-mode bits (KTMethodState::VisibilityBit) a listed method needs; 0 lists them all.
     const auto list = [this](const char *name, int visibleFilter) {
         auto *model = new UIFilteredMethodListModel(m_methodList, this);
         model->setObjectName(QString::fromLatin1(name));
@@ -163,7 +165,7 @@ void UIWrapper::createMethodLists()
 void UIWrapper::applyListConfig()
 {
     const KT::KTEngineConfig &config = m_engineConfig->config();
-    m_quickMethods->setSortType(config.smartQuickMode ? 20 : 19);
+    m_quickMethods->setSortType(quickSortType(config.smartQuickMode));
     m_quickMethods->setActiveIsolateEnabled(config.smartQuickModeIsolate);
     m_filteredMethodList->setSignalBlocksFilter(int(config.signalBlocks) - 1);
     m_filteredMethodList->setSignalBlocDominantConfirmeFilter(int(config.signalBlocDominantConfirme) - 1);
@@ -354,39 +356,14 @@ QVariantList UIWrapper::wheelOrder() const
     return numbers;
 }
 
+QVariantList UIWrapper::colourGroups() const
+{
+    return UIColourGroups::forScreens();
+}
+
 QVariant UIWrapper::methodConfig() const
 {
-    QVariantMap config;
-    if (!m_engine)
-        return config;
-    int members[colourGroupCount] = {};
-    int shown[colourGroupCount] = {};
-    bool all = true, allEcartNotif = true, allUseCustomBlock = true;
-    m_engine->forEachState([&](KT::KTMethodState &state) {
-        QMutexLocker lock(&state.method()->mutex()); // after the engine's, as the engine takes them
-        const int group = int(state.method()->subType());
-        const bool pro = state.visibilityMask() & 1;
-        if (group >= 0 && group < colourGroupCount) {
-            ++members[group];
-            shown[group] += pro ? 1 : 0;
-        }
-        all = all && group >= 0 && group < colourGroupCount && pro;
-        allEcartNotif = allEcartNotif && state.useNotif();
-        allUseCustomBlock = allUseCustomBlock && state.useCustomBlock();
-    });
-    for (const ColourGroup &colour : colourGroups) {
-        if (colour.subType == 4 && members[colour.subType] == 0)
-            continue; // no method of the player's own: no key
-        config.insert(QString::fromLatin1(colour.key), shown[colour.subType] == members[colour.subType]);
-    }
-    config.insert(QStringLiteral("all"), all);
-    config.insert(QStringLiteral("allEcartNotif"), allEcartNotif);
-    config.insert(QStringLiteral("allUseCustomBlock"), allUseCustomBlock);
-    config.insert(QStringLiteral("profile"), QFileInfo(m_engine->profilePath()).completeBaseName());
-    const KT::KTEngineConfig engineConfig = m_engine->engineConfig();
-    config.insert(QStringLiteral("shortTermCount"), engineConfig.shortTermCount);
-    config.insert(QStringLiteral("truncateCount"), engineConfig.truncateCount);
-    return config;
+    return m_methodSettings->config();
 }
 
 // ---------------------------------------------------------------------------
@@ -405,6 +382,7 @@ void UIWrapper::setLanguage(const QString &code)
     if (m_installedTranslator)
         QCoreApplication::removeTranslator(m_installedTranslator);
     QCoreApplication::installTranslator(translator.get());
+    Q_EMIT colourGroupsChanged();
     QTranslator *previous = m_installedTranslator;
     m_installedTranslator = translator.release();
     const bool changed = language() != code;
@@ -508,90 +486,240 @@ void UIWrapper::setEngineConfigValue(const QString &name, const QVariant &value)
     m_engine->setEngineConfig(config);
 }
 
+// ---------------------------------------------------------------------------
+// The parts' commands
+
 QString UIWrapper::getPlayedItemsString() const
 {
-    return m_engine ? UIPlayedText::format(m_engine->playedValues(), baccarat()) : QString();
-}
-
-QString UIWrapper::localPath(const QString &location)
-{
-    const QUrl url(location);
-    return url.isLocalFile() ? url.toLocalFile() : location;
+    return m_historyFiles->text();
 }
 
 QString UIWrapper::writePlayedItemsFile(const QString &location) const
 {
-    const QString path = localPath(location);
-    QString reason;
-    if (KT::writeFileWhole(path, getPlayedItemsString().toUtf8(), &reason))
-        return {};
-    return tr("La permanence n'a pas pu être enregistrée dans « %1 » : %2").arg(QDir::toNativeSeparators(path), reason);
+    return m_historyFiles->write(location);
 }
 
 QVariantMap UIWrapper::readPlayedItemsFile(const QString &location) const
 {
-    // A history of a million results is about 3 MB; anything much larger is not one.
-    constexpr qint64 largest = 32 * 1024 * 1024;
-    QFile file(localPath(location));
-    const QString shown = QDir::toNativeSeparators(file.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return {{QStringLiteral("error"), tr("Le fichier « %1 » n'a pas pu être lu : %2").arg(shown, file.errorString())}};
-    if (file.size() > largest)
-        return {{QStringLiteral("error"), tr("Le fichier « %1 » est trop grand pour être une permanence (%2 octets).")
-                                              .arg(shown, QString::number(file.size()))}};
-    return {{QStringLiteral("text"), QString::fromUtf8(file.read(largest))}};
+    return m_historyFiles->read(location);
 }
 
 QVariantMap UIWrapper::locateFile(const QString &name, const QString &folder) const
 {
-    QString path = QDir::fromNativeSeparators(name.trimmed());
-    if (path.isEmpty())
-        return {};
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        path.replace(0, 1, QDir::homePath());
-    path = QDir::cleanPath(QDir(localPath(folder)).absoluteFilePath(localPath(path)));
-    const QFileInfo info(path);
-    const QString in = info.absolutePath();
-    return {{QStringLiteral("url"), QUrl::fromLocalFile(path)},
-            {QStringLiteral("exists"), info.exists()},
-            {QStringLiteral("isFolder"), info.isDir()},
-            {QStringLiteral("folder"), QUrl::fromLocalFile(in)},
-            {QStringLiteral("folderExists"), QFileInfo(in).isDir()}};
+    return UIFileLocations::locate(name, folder);
 }
 
 void UIWrapper::addPlayedItemsString(const QString &text, const QJSValue &callback)
 {
-    if (!m_engine)
-        return;
-    const KT::KTPlayedText read = KT::KTPlayedText::parse(text, baccarat());
-    const int count = int(read.results.size());
-    const int skipped = read.skipped;
-    // The engine refuses a result past its play limit with only a warning: what
-    // the history grew by is what it took.
-    const qsizetype before = m_engine->playedValues().size();
-    auto *watcher = new QFutureWatcher<void>(this);
-    // Reports progress; false or an exception from the callback stops the import.
-    const auto report = [callback](QFutureWatcher<void> *watcher, int done, int total) {
-        if (!callback.isCallable())
-            return;
-        const QJSValue answer = QJSValue(callback).call({done, total});
-        if (answer.isError() || (answer.isBool() && !answer.toBool()))
-            watcher->cancel();
-    };
-    connect(watcher, &QFutureWatcher<void>::progressValueChanged, this,
-            [watcher, report, count](int done) { report(watcher, done, count); });
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, callback, count, skipped, before] {
-        if (callback.isCallable())
-            QJSValue(callback).call({count, count});
-        // A cancelled future's progress no longer moves, so what was played
-        // before the stop is unknown: the refused are counted only for a whole import.
-        const int added = int(std::clamp<qsizetype>(m_engine->playedValues().size() - before, 0, count));
-        const bool stopped = watcher->isCanceled() && added < count;
-        Q_EMIT playedItemsStringAdded({{QStringLiteral("added"), added},
-                                       {QStringLiteral("refused"), stopped ? 0 : count - added},
-                                       {QStringLiteral("skipped"), skipped},
-                                       {QStringLiteral("stopped"), stopped}});
-        watcher->deleteLater();
-    });
-    watcher->setFuture(m_engine->playValues(read.results));
+    m_historyFiles->add(text, callback);
+}
+
+void UIWrapper::setMethodActive(int id, bool active)
+{
+    m_methodSettings->setActive(id, active);
+}
+
+bool UIWrapper::isMethodActive(int id) const
+{
+    return m_methodSettings->isActive(id);
+}
+
+void UIWrapper::setMethodVisible(int id, bool visible)
+{
+    m_methodSettings->setVisible(id, visible);
+}
+
+void UIWrapper::setMethodSplitVisible(int id, bool visible)
+{
+    m_methodSettings->setSplitVisible(id, visible);
+}
+
+void UIWrapper::setMethodsVisible(const QString &color, bool visible)
+{
+    m_methodSettings->setGroupVisible(color, visible);
+    // The screen that asked reads the new configuration at once.
+    onMethodStatesChanged();
+}
+
+void UIWrapper::setMethodConfigValue(int id, const QString &key, const QVariant &value)
+{
+    m_methodSettings->setValue(id, key, value);
+}
+
+void UIWrapper::setMethodsConfigValue(const QString &color, const QString &key, const QVariant &value)
+{
+    m_methodSettings->setGroupValue(color, key, value);
+}
+
+int UIWrapper::getMethodId(const QString &name) const
+{
+    return m_methodSettings->idOf(name);
+}
+
+QVariantList UIWrapper::getMethodParameters(int id) const
+{
+    return m_methodSettings->parameters(id);
+}
+
+void UIWrapper::setMethodParameters(int id, const QVariantList &parameters)
+{
+    m_methodSettings->setParameters(id, parameters);
+}
+
+QVariantMap UIWrapper::getMethodDetails(int id) const
+{
+    return m_methodSettings->details(id);
+}
+
+UICalibrationModel *UIWrapper::calibration() const
+{
+    return m_autoBet->calibrationModel();
+}
+
+void UIWrapper::setCalibration(UICalibrationModel *model)
+{
+    m_autoBet->setCalibration(model);
+}
+
+UIConnectModel *UIWrapper::connection() const
+{
+    return m_autoBet->connection();
+}
+
+KT::KTCalibration *UIWrapper::calibrationData() const
+{
+    return m_autoBet->calibration();
+}
+
+bool UIWrapper::bet()
+{
+    return m_autoBet->bet();
+}
+
+int UIWrapper::testCalibration()
+{
+    return m_autoBet->testCalibration();
+}
+
+void UIWrapper::setKeptFiles(const QList<KeptFile> &files)
+{
+    m_playerFiles->setKeptFiles(files);
+}
+
+QVariantList UIWrapper::takeStartupNotices()
+{
+    return m_playerFiles->takeStartupNotices();
+}
+
+QVariant UIWrapper::getUserMethod(int id) const
+{
+    return m_playerMethods->method(id);
+}
+
+QString UIWrapper::userMethodNameProblem(const QString &name, int id) const
+{
+    return m_playerMethods->nameProblem(name, id);
+}
+
+QString UIWrapper::userMethodProblem(int id, const QString &name, const QVariantList &numbers) const
+{
+    return m_playerMethods->problem(id, name, numbers);
+}
+
+int UIWrapper::upsertUserMethod(int id, const QVariant &model)
+{
+    return m_playerMethods->upsert(id, model);
+}
+
+void UIWrapper::removeUserMethod(int id)
+{
+    m_playerMethods->remove(id);
+}
+
+void UIWrapper::removeAllUserMethods()
+{
+    m_playerMethods->removeAll();
+}
+
+QVariantMap UIWrapper::importUserMethods(const QString &path, bool replace)
+{
+    return m_playerMethods->import(path, replace);
+}
+
+void UIWrapper::loadTestMethods()
+{
+    m_playerMethods->reload();
+}
+
+QString UIWrapper::loadProfile(const QString &path)
+{
+    return m_playerFiles->loadProfile(path);
+}
+
+QString UIWrapper::saveProfile(const QString &path)
+{
+    return m_playerFiles->saveProfile(path);
+}
+
+QVariantMap UIWrapper::currentMontantes() const
+{
+    return m_progressions->currentNames();
+}
+
+QVariantMap UIWrapper::montantes() const
+{
+    return m_progressions->names();
+}
+
+QVariantMap UIWrapper::currentMontanteDetails() const
+{
+    return m_progressions->currentDetails();
+}
+
+void UIWrapper::setCurrentMontante(const QString &type, const QString &name)
+{
+    if (m_progressions->setCurrent(type, name))
+        Q_EMIT currentMontantesChanged();
+}
+
+QVariantList UIWrapper::getUserMontantes() const
+{
+    return m_progressions->userMontantes();
+}
+
+QVariant UIWrapper::getUserMontante(int id) const
+{
+    return m_progressions->userMontante(id);
+}
+
+int UIWrapper::upsertUserMontante(int id, const QVariant &model)
+{
+    const int result = m_progressions->upsert(id, model);
+    if (m_engine)
+        Q_EMIT montantesChanged();
+    return result;
+}
+
+QString UIWrapper::userMontanteNameProblem(const QString &name, int id) const
+{
+    return m_progressions->nameProblem(name, id);
+}
+
+void UIWrapper::removeUserMontante(int id)
+{
+    m_progressions->remove(id);
+    if (m_engine)
+        Q_EMIT montantesChanged();
+}
+
+QVariantList UIWrapper::getMontanteParameters(int id) const
+{
+    return m_progressions->parameters(id);
+}
+
+void UIWrapper::setMontanteParameters(int id, const QVariantList &parameters)
+{
+    m_progressions->setParameters(id, parameters);
+    if (m_engine)
+        Q_EMIT montantesChanged();
 }

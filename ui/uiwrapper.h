@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uiplayerfiles.h"
 #include "uisummary.h"
 
 #include <QJSValue>
@@ -11,36 +12,55 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
+#include <memory>
 
 class QJSEngine;
 class QQmlEngine;
 class QTranslator;
+class UIAutoBet;
 class UICalibrationModel;
 class UIConnectModel;
 class UIEngineConfig;
 class UIFilteredMethodListModel;
 class UIFinancialConfig;
+class UIHistoryFiles;
 class UIMainWindow;
 class UIMethodChartModel;
 class UIMethodListModel;
+class UIMethodSettings;
 class UINotificationModel;
 class UIPlayedListModel;
+class UIPlayerMethods;
+class UIProgressions;
 
 namespace KT {
 class KTCalibration;
 class KTEngine;
-struct KTMethodCheck;
 }
 
 /// The one object through which the screens reach the engine. It owns the
 /// presentation objects and turns the engine's notifications, which arrive on
 /// its threads, into property changes on the user-interface thread: a burst of
-/// notifications gives one refresh of each kind.
+/// notifications gives one refresh of each kind. Each group of commands is the
+/// job of a part it owns (the game's results as text, the methods' settings,
+/// the player's methods and files, the progressions, the automatic bet): this
+/// class is the screens' surface, and hands them over.
 class UIWrapper : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The types of the properties and commands, for the meta-object code only.
+    Q_MOC_INCLUDE("autobet/uicalibrationmodel.h")
+    Q_MOC_INCLUDE("autobet/uiconnectmodel.h")
+    Q_MOC_INCLUDE("uiengineconfig.h")
+    Q_MOC_INCLUDE("uifilteredmethodlistmodel.h")
+    Q_MOC_INCLUDE("uifinancialconfig.h")
+    Q_MOC_INCLUDE("uimainwindow.h")
+    Q_MOC_INCLUDE("uimethodchartmodel.h")
+    Q_MOC_INCLUDE("uimethodlistmodel.h")
+    Q_MOC_INCLUDE("uinotificationmodel.h")
+    Q_MOC_INCLUDE("uiplayedlistmodel.h")
     Q_PROPERTY(QVariantMap keypad READ keypad WRITE setKeypad NOTIFY keypadChanged)
     Q_PROPERTY(int test READ test NOTIFY testChanged)
     Q_PROPERTY(UIPlayedListModel *playedItems READ playedItems WRITE setPlayedItems NOTIFY playedItemsChanged)
@@ -52,6 +72,8 @@ class UIWrapper : public QObject
     Q_PROPERTY(QVariantList financialProfitList READ financialProfitList NOTIFY financialProfitListChanged)
     Q_PROPERTY(QVariantList financialBetList READ financialBetList NOTIFY financialBetListChanged)
     Q_PROPERTY(QVariantList methodColors READ methodColors CONSTANT)
+    // The colour groups of the methods, as the settings screens list them (UIColourGroups::forScreens).
+    Q_PROPERTY(QVariantList colourGroups READ colourGroups NOTIFY colourGroupsChanged)
     // The numbers of the wheel, clockwise from zero (the racetrack keypad).
     Q_PROPERTY(QVariantList wheelOrder READ wheelOrder CONSTANT)
     // For each number 0 to 36, the spins since it last came (all of them when it never did).
@@ -96,6 +118,7 @@ public:
     QVariantList financialProfitList() const;
     QVariantList financialBetList() const;
     QVariantList methodColors() const;
+    QVariantList colourGroups() const;
     QVariantList wheelOrder() const;
     QVariantList numberGaps() const { return m_numberGaps; }
     UINotificationModel *notifications() const { return m_notifications; }
@@ -148,6 +171,7 @@ public:
     /// "shortTermCount" or "truncateCount"; other names change nothing.
     Q_INVOKABLE void setEngineConfigValue(const QString &name, const QVariant &value);
 
+    // --- the results as text (UIHistoryFiles) -----------------------------------
     /// The results, one a line, oldest first.
     Q_INVOKABLE QString getPlayedItemsString() const;
     /// Writes the results, one a line, to a text file (a file: URL or a path);
@@ -167,13 +191,13 @@ public:
     /// follows with what the import did.
     Q_INVOKABLE void addPlayedItemsString(const QString &text, const QJSValue &callback = {});
 
-    // --- methods (uiwrappermethods.cpp) ------------------------------------
+    // --- methods (UIMethodSettings) ---------------------------------------------
     Q_INVOKABLE void setMethodActive(int id, bool active);
     /// Whether the method is being played (false for no such method).
     Q_INVOKABLE bool isMethodActive(int id) const;
-    /// Shown in the pro list (play-type bit 1) or not.
+    /// Shown in the pro list (KTMethodState::VisiblePro) or not.
     Q_INVOKABLE void setMethodVisible(int id, bool visible);
-    /// Shown in the split list (play-type bit 4) or not.
+    /// Shown in the split list (KTMethodState::VisibleSplit) or not.
     Q_INVOKABLE void setMethodSplitVisible(int id, bool visible);
     /// Every method of a colour group (or pseudo-group) shown in the pro list or not.
     Q_INVOKABLE void setMethodsVisible(const QString &color, bool visible);
@@ -190,16 +214,13 @@ public:
     /// A new chart of the method, owned by the caller (the declarative engine).
     Q_INVOKABLE UIMethodChartModel *getMethodChart(int id, bool splitView = false);
 
-    /// A file the screens name: a "file:" URL (as the file dialogs give) or a path.
-    static QString localPath(const QString &location);
-
-    // --- automatic betting -----------------------------------------------------
-    UICalibrationModel *calibration() const { return m_calibrationModel; }
+    // --- automatic betting (UIAutoBet) -------------------------------------------
+    UICalibrationModel *calibration() const;
     /// Takes another model's calibration (every spot, the delay and the table's
     /// peculiarities) as the engine's; the facade's own model stays the one read.
     void setCalibration(UICalibrationModel *model);
-    UIConnectModel *connection() const { return m_connection; }
-    KT::KTCalibration *calibrationData() const { return m_calibration; }
+    UIConnectModel *connection() const;
+    KT::KTCalibration *calibrationData() const;
     /// Places the bet on the casino's table: the plan of the bet-planning
     /// service clicked at the calibrated spots (none while play is suspended).
     /// True when the sequence ran to its end or was interrupted; false when no
@@ -210,19 +231,14 @@ public:
     /// it. Returns the number of spots visited.
     Q_INVOKABLE int testCalibration();
 
-    // --- the player's files that start-up could not use as they were ----------
-    /// A file set aside unread, or kept as it was because some of its lines were left out.
-    struct KeptFile {
-        enum Kind { methodsUnread, methodsLinesLeftOut, montantesUnread } kind;
-        QString file;
-        QString keptAs; // the file itself when it could not be moved
-    };
-    void setKeptFiles(const QList<KeptFile> &files) { m_keptFiles = files; }
+    // --- the player's files that start-up could not use as they were (UIPlayerFiles)
+    using KeptFile = UIPlayerFiles::KeptFile;
+    void setKeptFiles(const QList<KeptFile> &files);
     /// What the player must know of them, in the screen's language, as
     /// [{title, text}]; given once, to the first screen that asks.
     Q_INVOKABLE QVariantList takeStartupNotices();
 
-    // --- the player's methods ------------------------------------------------
+    // --- the player's methods (UIPlayerMethods) and profiles (UIPlayerFiles) -----
     Q_INVOKABLE QVariant getUserMethod(int id) const;
     /// Why a player's method (id: the one being edited, -1 for a new one)
     /// cannot take this name, in the screen's language; "" when it can.
@@ -250,7 +266,7 @@ public:
     /// The reason when the profile cannot be written, else "".
     Q_INVOKABLE QString saveProfile(const QString &path);
 
-    // --- progressions ----------------------------------------------------------
+    // --- progressions (UIProgressions) ------------------------------------------
     /// Bet-type key ("plein", "cs", "col", "douz", "sixain", "trans") → the current one's name.
     QVariantMap currentMontantes() const;
     /// Bet-type key → the names of its progressions.
@@ -295,6 +311,8 @@ Q_SIGNALS:
     void methodConfigChanged(const QVariant &config);
     void focusedMethodChanged();
     void numberGapsChanged();
+    /// The colour groups' names on screen follow the installed translation.
+    void colourGroupsChanged();
 
 private Q_SLOTS:
     void onItemsToPlayChanged();
@@ -303,20 +321,11 @@ private Q_SLOTS:
 
 private:
     void onItemsToPlayChangedAsync();
-    /// The methods of a colour group or pseudo-group ("all", "allEcartNotif", "allUseCustomBlock").
-    QList<int> methodsOfGroup(const QString &color) const;
     void onMethodStatesChangedAsync();
-    /// The player's methods and progressions files, written after a change made
-    /// on the screens while a settings store is open.
-    void saveUserFiles();
-    /// Why a player's method is refused, in the screen's language.
-    static QString methodProblemText(const KT::KTMethodCheck &check);
     /// The five lists over the method list, set up as the screens use them.
     void createMethodLists();
     /// The quick list and the pro list's signal filters follow the engine configuration.
     void applyListConfig();
-    /// The calibration (kept by the engine with its settings) and the connection.
-    void setUpAutomaticBet();
 
     QQmlEngine *m_qmlEngine = nullptr;
     KT::KTEngine *m_engine = nullptr;
@@ -340,8 +349,12 @@ private:
     // Set on the engine's threads, cleared here at the start of each refresh.
     std::atomic<bool> m_itemsRefreshPending = false;
     std::atomic<bool> m_statesRefreshPending = false;
-    QList<KeptFile> m_keptFiles;
-    KT::KTCalibration *m_calibration = nullptr;
-    UICalibrationModel *m_calibrationModel = nullptr;
-    UIConnectModel *m_connection = nullptr;
+
+    // The parts the commands are handed to.
+    std::unique_ptr<UIPlayerFiles> m_playerFiles;
+    std::unique_ptr<UIPlayerMethods> m_playerMethods;
+    std::unique_ptr<UIProgressions> m_progressions;
+    std::unique_ptr<UIMethodSettings> m_methodSettings;
+    UIHistoryFiles *m_historyFiles = nullptr;
+    UIAutoBet *m_autoBet = nullptr;
 };

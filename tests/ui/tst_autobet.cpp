@@ -3,12 +3,12 @@
 // mouse services, and every way it must click nothing.
 #include "recordingmouse.h"
 
-#include "ktbetplanner.h"
-#include "ktcalibration.h"
-#include "uicalibrationmodel.h"
-#include "uiconnectmodel.h"
+#include "autobet/uicalibrationmodel.h"
+#include "autobet/uiconnectmodel.h"
 #include "uiwrapper.h"
 
+#include "ktbetplanner.h"
+#include "ktcalibration.h"
 #include "ktengine.h"
 
 #include <QHttpServer>

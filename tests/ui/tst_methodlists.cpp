@@ -1,5 +1,5 @@
+#include "uicolourgroups.h"
 #include "uifilteredmethodlistmodel.h"
-#include "uikeypad.h"
 #include "uimethodchartmodel.h"
 #include "uimethodlistmodel.h"
 

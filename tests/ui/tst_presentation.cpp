@@ -1,3 +1,4 @@
+#include "uicolourgroups.h"
 #include "uiengineconfig.h"
 #include "uifinancialconfig.h"
 #include "uikeypad.h"

@@ -1,3 +1,4 @@
+#include "uicolourgroups.h"
 #include "uiengineconfig.h"
 #include "uifilteredmethodlistmodel.h"
 #include "uikeypad.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void addPlayedTextAtTheLimit();
     void engineConfigValues();
     void methodConfigGroups();
+    void colourGroups_data();
+    void colourGroups();
     void methodSettings();
     void montanteNames();
     void parametersAndDetails();
@@ -399,6 +402,78 @@ void TestWrapper::methodConfigGroups()
     m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Quatre"), {4});
     config = m_wrapper->methodConfig().toMap();
     QVERIFY(config.contains(QStringLiteral("allPurple")));
+}
+
+void TestWrapper::colourGroups_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<KT::KTMethodSubType>("subType");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("white") << "allWhite" << KT::KTMethodSubType::whiteplein0 << "Straight numbers";
+    QTest::newRow("green") << "allGreen" << KT::KTMethodSubType::green1 << "Green group";
+    QTest::newRow("red") << "allRed" << KT::KTMethodSubType::red11 << "Red group";
+    QTest::newRow("purple") << "allPurple" << KT::KTMethodSubType::purpleperso4 << "Your methods";
+    QTest::newRow("blue") << "allBlue" << KT::KTMethodSubType::bluecs6 << "Even chances";
+}
+
+// The groups the settings screens list are the ones the facade's configuration
+// reports and its group commands change, named in the screen's language.
+void TestWrapper::colourGroups()
+{
+    QFETCH(QString, key);
+    QFETCH(KT::KTMethodSubType, subType);
+    QFETCH(QString, english);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    m_userMethod = KT::KTUserFiles::upsertMethod(*m_engine, -1, QStringLiteral("Six"), {6});
+
+    const auto listed = [&] {
+        QVariantMap found;
+        for (const QVariant &group : m_wrapper->colourGroups()) {
+            if (group.toMap().value(QStringLiteral("name")).toString() == name)
+                found = group.toMap();
+        }
+        return found;
+    };
+    const QVariantMap group = listed();
+    QCOMPARE(group.value(QStringLiteral("key")).toString(), key);
+    QCOMPARE(group.value(QStringLiteral("subType")).toInt(), int(subType));
+    QCOMPARE(group.value(QStringLiteral("color")).value<QColor>(), methodColors().at(int(subType)));
+    QCOMPARE(m_wrapper->colourGroups().size(), 12); // every family of roulette's methods, once
+
+    // Hiding the group hides its methods and no other, and its switch goes off.
+    QHash<int, bool> shown;
+    QSet<int> members;
+    m_engine->forEachState([&](KT::KTMethodState &state) {
+        const int id = state.method()->methodId();
+        shown.insert(id, state.visibilityMask() & KT::KTMethodState::VisiblePro);
+        if (state.method()->subType() == subType)
+            members << id;
+    });
+    QVERIFY(!members.isEmpty());
+    const auto restore = qScopeGuard([&] {
+        for (const int id : std::as_const(members))
+            m_engine->setMethodVisibility(id, KT::KTMethodState::VisiblePro, shown.value(id));
+    });
+    m_wrapper->setMethodsVisible(name, false);
+    QCOMPARE(m_wrapper->methodConfig().toMap().value(key), QVariant(false));
+    QStringList wrong;
+    m_engine->forEachState([&](KT::KTMethodState &state) {
+        const int id = state.method()->methodId();
+        const bool pro = state.visibilityMask() & KT::KTMethodState::VisiblePro;
+        if (pro != (!members.contains(id) && shown.value(id)))
+            wrong << state.method()->name();
+    });
+    QCOMPARE(wrong, QStringList());
+    m_wrapper->setMethodsVisible(name, true);
+    QCOMPARE(m_wrapper->methodConfig().toMap().value(key), QVariant(true));
+
+    QSignalSpy changed(m_wrapper.get(), &UIWrapper::colourGroupsChanged);
+    m_wrapper->setLanguage(QStringLiteral("en"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(listed().value(QStringLiteral("text")).toString(), english);
+    m_wrapper->setLanguage(QStringLiteral("fr"));
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(listed().value(QStringLiteral("text")).toString() != english);
 }
 
 void TestWrapper::methodSettings()

@@ -18,8 +18,6 @@ AppPage {
     /// [{ key, role, text, from, to, value }]: the numbers; value is the group's default.
     property var fields: []
 
-    ColourGroups { id: colourGroups }
-
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
@@ -48,7 +46,7 @@ AppPage {
                         objectName: "groupChooser"
                         Accessible.name: qsTr("Groupe")
                         width: 190
-                        model: [{ key: "all", name: "all", text: qsTr("Toutes les méthodes") }].concat(colourGroups.groups)
+                        model: [{ key: "all", name: "all", text: qsTr("Toutes les méthodes") }].concat(UIWrapper.colourGroups)
                         textRole: "text"
                     }
                 }
@@ -141,7 +139,7 @@ AppPage {
             model: UIFilteredMethodListModel {
                 sourceModel: UIWrapper.methodList
                 nameFilter: search.text
-                sortType: 0 // by name
+                sortType: MethodSort.Name
             }
             delegate: Rectangle {
                 id: row

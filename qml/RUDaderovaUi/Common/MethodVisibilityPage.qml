@@ -107,7 +107,7 @@ AppPage {
             model: UIFilteredMethodListModel {
                 sourceModel: UIWrapper.methodList
                 nameFilter: search.text
-                sortType: 0 // by name
+                sortType: MethodSort.Name
             }
             delegate: Rectangle {
                 id: row

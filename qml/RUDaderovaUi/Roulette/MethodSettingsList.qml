@@ -31,7 +31,7 @@ ColumnLayout {
             sourceModel: UIWrapper.methodList
             typeFilterInt: page.typeFilter
             nameFilter: page.nameFilter
-            sortType: 0 // by name
+            sortType: MethodSort.Name
         }
         delegate: Rectangle {
             id: row

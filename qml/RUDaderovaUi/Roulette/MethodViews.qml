@@ -31,7 +31,7 @@ StackLayout {
                 objectName: "sortChooser"
                 focusPolicy: Qt.NoFocus
                 // The order the game starts with can be chosen again.
-                model: [{ value: 2, text: QT_TRANSLATE_NOOP("Sorts", "Score Total") }]
+                model: [{ value: MethodSort.Score, text: QT_TRANSLATE_NOOP("Sorts", "Score Total") }]
                        .concat(UIWrapper.filteredMethodList.sortRoles)
                 textRole: "text"
                 valueRole: "value"

@@ -11,20 +11,18 @@ ColumnLayout {
     id: page
     spacing: Theme.spacing / 2
 
-    ColourGroups { id: colourGroups }
-
     SwitchRow {
         objectName: "all"
         text: qsTr("Toutes les méthodes")
         // On when every group is shown: the favourites and the hidden number
         // lists belong to no group and never count.
-        checked: colourGroups.groups.every(g => UIWrapper.methodConfig[g.key] !== false)
+        checked: UIWrapper.colourGroups.every(g => UIWrapper.methodConfig[g.key] !== false)
         Layout.fillWidth: true
         onToggled: checked => UIWrapper.setMethodsVisible("all", checked)
     }
     Repeater {
         // The player's own group only when there is one.
-        model: colourGroups.groups.filter(g => UIWrapper.methodConfig[g.key] !== undefined)
+        model: UIWrapper.colourGroups.filter(g => UIWrapper.methodConfig[g.key] !== undefined)
         delegate: RowLayout {
             required property var modelData
             spacing: Theme.spacing
@@ -33,7 +31,7 @@ ColumnLayout {
                 implicitWidth: 14
                 implicitHeight: 14
                 radius: 7
-                color: colourGroups.color(modelData.subType)
+                color: modelData.color
                 border.color: Theme.border
             }
             SwitchRow {

@@ -1,14 +1,13 @@
-// The facade's automatic betting: the calibration, the plan asked of the
-// bet-planning service and the clicks of the bet.
-#include "uiwrapper.h"
+#include "uiautobet.h"
 
-#include "ktbetplanner.h"
 #include "ktbetsequence.h"
-#include "ktcalibration.h"
-#include "platform/mouseservices.h"
 #include "uicalibrationmodel.h"
 #include "uiconnectmodel.h"
 
+#include "platform/mouseservices.h"
+
+#include "ktbetplanner.h"
+#include "ktcalibration.h"
 #include "ktengine.h"
 #include "ktsettingsstore.h"
 #include "ktsettlement.h"
@@ -20,10 +19,10 @@
 
 #include <algorithm>
 
-void UIWrapper::setUpAutomaticBet()
+UIAutoBet::UIAutoBet(KT::KTEngine *engine, QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
 {
-    // One calibration per engine, kept with the engine's settings: a second
-    // facade on the same engine shares it.
     if (m_engine)
         m_calibration = m_engine->findChild<KT::KTCalibration *>(QString(), Qt::FindDirectChildrenOnly);
     if (!m_calibration) {
@@ -39,11 +38,11 @@ void UIWrapper::setUpAutomaticBet()
         }
     }
     m_calibrationModel = new UICalibrationModel(m_calibration, this);
-    connect(m_calibration, &KT::ICalibration::calibrationChanged, this, &UIWrapper::calibrationChanged);
+    connect(m_calibration, &KT::ICalibration::calibrationChanged, this, &UIAutoBet::calibrationChanged);
     m_connection = new UIConnectModel(this);
 }
 
-void UIWrapper::setCalibration(UICalibrationModel *model)
+void UIAutoBet::setCalibration(UICalibrationModel *model)
 {
     if (!model || model == m_calibrationModel || !m_calibration)
         return;
@@ -65,7 +64,7 @@ bool calibrated(const KT::KTCalibrationEntry *entry)
 
 } // namespace
 
-bool UIWrapper::bet()
+bool UIAutoBet::bet()
 {
     if (!m_engine || !m_calibration)
         return false;
@@ -103,7 +102,7 @@ bool UIWrapper::bet()
     return true;
 }
 
-int UIWrapper::testCalibration()
+int UIAutoBet::testCalibration()
 {
     if (!m_calibration)
         return 0;
