@@ -2,7 +2,7 @@
 
 #include "ktengine_p.h"
 #include "ktfactory.h"
-#include "methodeauto.h"
+#include "ktrankingscores.h"
 
 #include <QDebug>
 #include <QPromise>
@@ -346,7 +346,7 @@ void KTEngine::playValueInternal(int value, bool notify)
             const bool gapReached = state->notifGapReached();
             // The automatic methods that follow read the ranking scores; they are
             // worked out here while the state is fresh in this worker's cache.
-            state->addResult(value, -1, game, isAutomatic(state) ? nullptr : &MethodeAuto::prepareRankingScoresLocked);
+            state->addResult(value, -1, game, isAutomatic(state) ? nullptr : &prepareRankingScoresLocked);
             if (state->notifGapReached() != gapReached)
                 gapChanges.add(state);
         },
@@ -403,8 +403,7 @@ void KTEngine::replayFrom(const QList<int> &kept)
         const int index = int(i);
         evaluate(
             [&](KTMethodState *state) {
-                state->addResult(value, index, game,
-                                 isAutomatic(state) ? nullptr : &MethodeAuto::prepareRankingScoresLocked);
+                state->addResult(value, index, game, isAutomatic(state) ? nullptr : &prepareRankingScoresLocked);
             },
             states, value);
     }

@@ -43,10 +43,13 @@ inline bool activeState(const KTMethodState *state)
 struct KTEngine::Private {
     KTGameSnapshot snapshot(const QList<int> &results) const { return {results, states}; }
     /// The bet of the active states. The play cycle's thread hands over the
-    /// ranking board, which its passes write: no other thread reads it.
+    /// ranking board, which its passes write: no other thread reads it. While
+    /// it serves this list, the states its pass found switched off are skipped.
     KTCollectedBet collectItems(const KTRankingBoard *board = nullptr) const
     {
-        return collectBet(states, favouritesState, config.playFlags(), board);
+        const bool fromBoard = board && board->serves(states);
+        return collectBet(states, favouritesState, config.playFlags(),
+                          fromBoard ? board->mayBeActive() : std::span<const uint8_t>());
     }
     KTStakes stakes(const KTCollectedBet &bet) { return computeStakes(bet, montantes, financial, suspended); }
 

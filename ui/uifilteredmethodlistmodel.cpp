@@ -2,6 +2,7 @@
 
 #include "uimethodlistmodel.h"
 
+#include "ktactiveisolate.h"
 #include "ktmethod.h"
 #include "ktmethodflags.h"
 #include "ktmethodstate.h"
@@ -223,27 +224,8 @@ void UIFilteredMethodListModel::updateSortCache()
             rows.append(row);
     }
     std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return sortLessThan(a, b); });
-
-    // The active methods of the old order keep their positions; the others
-    // take the places left, in the order of the sort.
-    QList<int> activeAt; // positions in the old cache of the rows being played
-    for (qsizetype i = 0; i < m_sortCache.size(); ++i) {
-        if (m_activeFilter.accept(stateOf(m_sortCache.at(i))))
-            activeAt.append(int(i));
-    }
-    for (const int i : std::as_const(activeAt)) {
-        const int row = m_sortCache.at(i);
-        const qsizetype at = rows.indexOf(row);
-        if (at >= 0 && at != i)
-            rows.remove(at);
-    }
-    for (const int j : std::as_const(activeAt)) {
-        const int row = m_sortCache.at(j);
-        if (j < rows.size() && rows.at(j) == row)
-            continue;
-        rows.removeOne(row); // listed once, at its old place
-        rows.insert(std::min<qsizetype>(j, rows.size()), row);
-    }
+    rows = KT::activeIsolateOrder(std::move(rows), m_sortCache,
+                                  [this](int row) { return m_activeFilter.accept(stateOf(row)); });
 
     m_sortCache = rows;
     m_sortCachePosition.clear();

@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include <array>
 #include <atomic>
 #include <limits>
 #include <optional>
@@ -22,28 +21,6 @@ auto lockedRead(const KTMethodState *state, Read &&read)
 {
     QMutexLocker locker(&state->method()->mutex());
     return read(*state);
-}
-
-// One score order of every kind, shared by the workers that prepare the scores;
-// the orders that are not by score stay null. Cast once here: a cast per state
-// and spin compares type names.
-const KTMethodSortByScore *sharedScoreSort(int sortType)
-{
-    constexpr size_t kinds = size_t(KTMethodSortType::ScoreTendanceJaune) + 1;
-    static const struct Table {
-        std::array<std::unique_ptr<KTMethodFilter>, kinds> owned;
-        std::array<const KTMethodSortByScore *, kinds> byScore{};
-        Table()
-        {
-            for (size_t type = 0; type < kinds; ++type) {
-                owned[type] = createMethodSort(int(type));
-                byScore[type] = dynamic_cast<const KTMethodSortByScore *>(owned[type].get());
-            }
-        }
-    } table;
-    if (sortType < 0 || size_t(sortType) >= kinds)
-        return nullptr;
-    return table.byScore[size_t(sortType)];
 }
 
 // The mark an automatic method of that sort sets on its choice: 1 the ratio's,
@@ -130,28 +107,6 @@ void MethodeAuto::refreshStaticCandidates(const QList<KTMethodState *> &states)
         m_boardCells.push_back({row, slot});
     }
     m_soleMarker = markKind(m_sortType) != 0 && markers == 1;
-}
-
-void MethodeAuto::prepareRankingScores(const KTMethodState *state)
-{
-    QMutexLocker locker(&state->method()->mutex());
-    prepareRankingScoresLocked(state);
-}
-
-void MethodeAuto::prepareRankingScoresLocked(const KTMethodState *state)
-{
-    const std::span<const int> types = state->rankingSorts();
-    if (types.empty())
-        return;
-    std::array<double, KTMethodState::maxRankingSorts> scores{};
-    int count = 0;
-    for (const int type : types) {
-        const KTMethodSortByScore *sort = sharedScoreSort(type);
-        if (!sort)
-            break;
-        scores[size_t(count++)] = sort->scoreOfLocked(*state);
-    }
-    state->setRankingScores(scores.data(), count);
 }
 
 void MethodeAuto::setSortType(int type)

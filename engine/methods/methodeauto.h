@@ -18,7 +18,9 @@ namespace KT {
 /// bet. In sticky mode it only accepts a score of at least 100 and keeps its
 /// previous choice while that method's current écart is exactly 1, i.e. while
 /// the method has just lost once; the choices are remembered so that a
-/// withdrawal restores the previous one without a replay.
+/// withdrawal restores the previous one without a replay. It registers its sort
+/// with its candidates, whose scores the engine's pass then works out
+/// (prepareRankingScores) and gathers on the ranking board.
 class MethodeAuto : public KTMethod, public KTMethodInterface
 {
 public:
@@ -43,12 +45,6 @@ public:
     bool sticky() const { return m_sticky; }
     /// The visibility bits a candidate's state must have; 0 for any.
     int requiredBits() const { return m_requiredBits; }
-
-    /// Works out the scores that automatic methods rank a state by (the sorts
-    /// they registered with it), for a state just updated; takes its mutex.
-    static void prepareRankingScores(const KTMethodState *state);
-    /// The same with the state's mutex already held.
-    static void prepareRankingScoresLocked(const KTMethodState *state);
 
 private:
     /// Finds again the candidates that type, sub-type, id and group admit, and

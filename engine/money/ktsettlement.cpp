@@ -4,11 +4,11 @@
 #include "ktmethod.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
-#include "ktrankingboard.h"
 
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cstring>
 
 namespace KT {
 
@@ -57,17 +57,23 @@ QList<KTBetItemID> itemsOf(const KTMethodState &state)
 } // namespace
 
 KTCollectedBet collectBet(const QList<KTMethodState *> &states, const KTMethodState *favourites, unsigned playFlags,
-                          const KTRankingBoard *board)
+                          std::span<const uint8_t> mayBeActive)
 {
     KTCollectedBet bet;
     QSet<KTBetItemID> straightNumbers;
     // Most states are not played: skip them before taking their locks, by the
-    // board when it serves, which holds the switches side by side.
-    const bool fromBoard = board && board->serves(states);
-    const auto next = [&](qsizetype row) { return fromBoard ? board->nextMayBeActive(row) : row; };
-    for (qsizetype row = next(0); row < states.size(); row = next(row + 1)) {
+    // record when there is one, whose bytes are searched rather than visited.
+    const qsizetype rows = states.size();
+    const bool fromRecord = rows > 0 && mayBeActive.size() == size_t(rows);
+    const auto next = [&](qsizetype row) -> qsizetype {
+        if (!fromRecord || row >= rows)
+            return row;
+        const void *found = std::memchr(mayBeActive.data() + row, 1, size_t(rows - row));
+        return found ? static_cast<const uint8_t *>(found) - mayBeActive.data() : rows;
+    };
+    for (qsizetype row = next(0); row < rows; row = next(row + 1)) {
         const KTMethodState *state = states[row];
-        if (!fromBoard && !state->active())
+        if (!fromRecord && !state->active())
             continue;
         const KTMethod *method = state->method();
         QMutexLocker locker(&method->mutex());

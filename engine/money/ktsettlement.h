@@ -6,13 +6,14 @@
 #include <QList>
 #include <QSet>
 
+#include <cstdint>
 #include <map>
+#include <span>
 
 namespace KT {
 
 class KTMethod;
 class KTMethodState;
-class KTRankingBoard;
 class KTMontanteRegistry;
 
 /// One item to play with its stake (hundredths) and flags.
@@ -61,9 +62,12 @@ struct KTStakes {
 
 /// The items that the active states play in the current play mode (playFlags:
 /// the mode bit plus 8 and 16 for play in block and in dominant block);
-/// favourites, when given, plays whatever the mode. Takes each state's mutex.
+/// favourites, when given, plays whatever the mode. Takes the mutex of each
+/// state it reads. mayBeActive, when it has a byte per state, is a record of the
+/// states known to be switched off (0; 1 for any other): those are skipped
+/// unread.
 KTCollectedBet collectBet(const QList<KTMethodState *> &states, const KTMethodState *favourites, unsigned playFlags,
-                          const KTRankingBoard *board = nullptr);
+                          std::span<const uint8_t> mayBeActive = {});
 
 /// The stakes of a bet: units × the chip of the item's type × its progression's
 /// multiplier, opposite chances netted when the even-chance settings ask it.

@@ -2,6 +2,7 @@
 #include "ktengine.h"
 #include "ktmethodstate.h"
 #include "ktrankingboard.h"
+#include "ktrankingscores.h"
 #include "methodeauto.h"
 #include "methodefavoris.h"
 
@@ -76,7 +77,7 @@ private:
                 if (automatic)
                     continue;
                 if (prepareScores)
-                    MethodeAuto::prepareRankingScores(s);
+                    prepareRankingScores(s);
                 if (m_game.rankingBoard)
                     m_board.publish(row, *s);
             }

@@ -6,9 +6,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace KT {
 
@@ -65,16 +65,10 @@ public:
             return std::nullopt;
         return m_columns[size_t(slot)][size_t(row)];
     }
-    /// The first row from `from` on whose state may be switched on (one the
-    /// current pass did not find switched off), or the row count when none.
-    qsizetype nextMayBeActive(qsizetype from) const
-    {
-        if (from >= m_rows)
-            return m_rows;
-        // Most states are switched off: the bytes are searched, not visited.
-        const void *found = std::memchr(m_active.get() + from, 1, size_t(m_rows - from));
-        return found ? static_cast<const uint8_t *>(found) - m_active.get() : m_rows;
-    }
+    /// A byte per row: 0 when the current pass found the state switched off,
+    /// 1 when it may be switched on. The bet skips the 0 rows unread (see
+    /// collectBet); only while the board serves the list.
+    std::span<const uint8_t> mayBeActive() const { return {m_active.get(), size_t(m_rows)}; }
 
 private:
     // Which pass published a row's scores, and how many.
