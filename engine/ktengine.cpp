@@ -73,7 +73,7 @@ using namespace EngineDetail;
 
 KTEngine::KTEngine(KTGameType game, QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<Private>(*this))
 {
     d->baccarat = game == KTGameType::baccarat;
     KTEngine *none = nullptr;
@@ -202,6 +202,11 @@ void KTEngine::clearStateCaches()
     }
 }
 
+void KTEngine::refreshStates(bool bet)
+{
+    refresh(bet ? ItemsToPlay | MethodStates : Changes(MethodStates));
+}
+
 void KTEngine::refresh(Changes changes)
 {
     if (changes & ItemsToPlay) {
@@ -280,6 +285,12 @@ QFuture<void> KTEngine::truncatePlayedItems(int count)
 QFuture<void> KTEngine::restart(bool resetMoney, bool clearResults)
 {
     return runTask([this, resetMoney, clearResults] { restartInternal(resetMoney, clearResults); });
+}
+
+QList<KTItemToPlay> KTEngine::itemsToPlay() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->stakes(d->collectItems()).items;
 }
 
 bool KTEngine::isValidResult(int value) const
@@ -481,8 +492,7 @@ void KTEngine::addMethodState(std::unique_ptr<KTMethodState> state)
     d->ownedStates.push_back(std::move(state));
     // A method registered while the store is open reads its own keys (the
     // player's methods loaded after start, or a rebuilt catalogue).
-    if (d->store)
-        d->store->applyMethodKeys(*added);
+    d->storeLink.methodAdded(*added);
 }
 
 int KTEngine::nextMethodId() const
@@ -550,6 +560,173 @@ void KTEngine::reloadMethods(const KTStatsConfig *config)
     // The new methods start from their first items and take the results of the
     // game in progress, as if they had been there from its start.
     runTask([this] { replayFrom(playedValues()); }).waitForFinished();
+}
+
+// ---------------------------------------------------------------------------
+// Settings, each kept by a part of the engine
+
+bool KTEngine::suspended() const
+{
+    return d->playSettings.suspended();
+}
+
+void KTEngine::setSuspended(bool on)
+{
+    d->playSettings.setSuspended(on);
+}
+
+void KTEngine::resetProgressions()
+{
+    d->playSettings.resetProgressions();
+}
+
+void KTEngine::resetStatistics()
+{
+    d->playSettings.resetStatistics();
+}
+
+KTEngineConfig KTEngine::engineConfig() const
+{
+    return d->playSettings.engineConfig();
+}
+
+void KTEngine::setEngineConfig(const KTEngineConfig &config)
+{
+    d->playSettings.setEngineConfig(config);
+}
+
+int KTEngine::methodSortType() const
+{
+    return d->playSettings.methodSortType();
+}
+
+void KTEngine::setMethodSortType(int type)
+{
+    d->playSettings.setMethodSortType(type);
+}
+
+KTFinancial KTEngine::financial() const
+{
+    return d->playSettings.financial();
+}
+
+void KTEngine::setFinancial(const KTFinancial &config)
+{
+    d->playSettings.setFinancial(config);
+}
+
+KTFinancialStats KTEngine::financialStats() const
+{
+    return d->playSettings.financialStats();
+}
+
+void KTEngine::readMontantes(const std::function<void(const KTMontanteRegistry &)> &read) const
+{
+    d->playSettings.readMontantes(read);
+}
+
+bool KTEngine::changeMontantes(const std::function<bool(KTMontanteRegistry &)> &change)
+{
+    return d->playSettings.changeMontantes(change);
+}
+
+void KTEngine::setMethodActive(int methodId, bool on)
+{
+    d->methodSettings.setActive(methodId, on);
+}
+
+void KTEngine::setMethodVisibility(int methodId, unsigned bits, bool on)
+{
+    d->methodSettings.setVisibility(methodId, bits, on);
+}
+
+void KTEngine::setCustomBlockMin(int methodId, int gap)
+{
+    d->methodSettings.setCustomBlockMin(methodId, gap);
+}
+
+void KTEngine::setCustomBlockMax(int methodId, int gap)
+{
+    d->methodSettings.setCustomBlockMax(methodId, gap);
+}
+
+void KTEngine::setUseCustomBlock(int methodId, bool on)
+{
+    d->methodSettings.setUseCustomBlock(methodId, on);
+}
+
+void KTEngine::setUseNotif(int methodId, bool on)
+{
+    d->methodSettings.setUseNotif(methodId, on);
+}
+
+void KTEngine::setEcartNotif(int methodId, int gap)
+{
+    d->methodSettings.setEcartNotif(methodId, gap);
+}
+
+void KTEngine::setNbBlockDom(int methodId, int count)
+{
+    d->methodSettings.setNbBlockDom(methodId, count);
+}
+
+void KTEngine::setMethodParameters(int methodId, const QList<KTMethodParameter> &parameters)
+{
+    d->methodSettings.setParameters(methodId, parameters);
+}
+
+void KTEngine::methodChanged(int methodId)
+{
+    d->methodSettings.methodChanged(methodId);
+}
+
+void KTEngine::parametersChanged(const QList<KTMethodState *> &states)
+{
+    d->methodSettings.parametersChanged(states);
+}
+
+void KTEngine::setSettingsEnabled(bool on, const QString &name)
+{
+    d->storeLink.setEnabled(on, name);
+}
+
+bool KTEngine::settingsEnabled() const
+{
+    return d->storeLink.store() != nullptr;
+}
+
+KTSettingsStore *KTEngine::settingsStore() const
+{
+    return d->storeLink.store();
+}
+
+QString KTEngine::settingsDirectory() const
+{
+    return d->storeLink.directory();
+}
+
+void KTEngine::setSettingsListener(std::function<void(QSettings *)> listener)
+{
+    d->storeLink.setListener(std::move(listener));
+}
+
+QString KTEngine::profilePath() const
+{
+    return d->storeLink.profilePath();
+}
+
+void KTEngine::setProfilePath(const QString &path)
+{
+    d->storeLink.setProfilePath(path);
+}
+
+void KTEngine::watchChanges(QObject *context, const std::function<void()> &changed)
+{
+    // Every change of a kept setting comes with one of these.
+    for (void (KTEngine::*signal)() : {&KTEngine::itemsToPlayChanged, &KTEngine::methodStatesChanged,
+                                       &KTEngine::methodStatesRemoved, &KTEngine::settingsChanged})
+        connect(this, signal, context, changed);
+    connect(this, &KTEngine::methodStateChanged, context, changed);
 }
 
 } // namespace KT

@@ -4,6 +4,7 @@
 #include "ktenums.h"
 #include "ktfinancial.h"
 #include "ktmethodparameter.h"
+#include "ktsettingshost.h"
 #include "ktsettlement.h"
 
 #include <QFlags>
@@ -21,8 +22,10 @@ namespace KT {
 
 class KTEngine;
 class KTMethod;
+class KTMethodSettings;
 class KTMethodState;
 class KTMontanteRegistry;
+class KTPlaySettings;
 class KTSettingsStore;
 struct KTStatsConfig;
 
@@ -51,15 +54,18 @@ enum class KTGameType {
 /// taken, never the reverse, and it is released while the methods run.
 ///
 /// Other units work on the engine through this interface: the settlement
-/// (money/ktsettlement), the settings store and profiles (ktsettingsstore,
-/// ktprofile), the player's files (ktuserfiles).
-class KTEngine : public QObject
+/// (money/ktsettlement); the settings store, the profiles and the player's
+/// files (settings/) through KTSettingsHost, so that they need not include it.
+/// The settings are kept by parts the engine owns, each with one job: the play
+/// and money settings (KTPlaySettings), each method's (KTMethodSettings), the
+/// store's opening and closing (KTStoreLink).
+class KTEngine final : public QObject, public KTSettingsHost
 {
     Q_OBJECT
 
 public:
     static constexpr int maxPlayedValues = 10000;
-    static constexpr KTMoney maxMoneyInPlay = 100000000;
+    static constexpr KTMoney maxMoneyInPlay = KT::maxMoneyInPlay;
 
     /// What changed in the game, for refresh().
     enum Change {
@@ -99,23 +105,23 @@ public:
     bool concurrent() const { return m_concurrent; }
     bool activeOnly() const { return m_activeOnly; }
     void setActiveOnly(bool on) { m_activeOnly = on; }
-    bool isBaccarat() const;
+    bool isBaccarat() const override;
 
     // --- results and states ----------------------------------------------
     QList<int> playedValues() const;
     /// Takes ownership; numbers the method in registration order.
-    void addMethodState(std::unique_ptr<KTMethodState> state);
+    void addMethodState(std::unique_ptr<KTMethodState> state) override;
     /// The methodId the next state registered will get.
-    int nextMethodId() const;
-    KTMethodState *stateById(int methodId) const;
+    int nextMethodId() const override;
+    KTMethodState *stateById(int methodId) const override;
     QList<KTMethodState *> methodStates() const;
     /// Runs visit on every state in registration order under the engine mutex, so
     /// that no state goes while it runs; visit takes the method mutexes it needs.
-    void forEachState(const std::function<void(KTMethodState &)> &visit) const;
+    void forEachState(const std::function<void(KTMethodState &)> &visit) const override;
     /// Removes and deletes every state whose method matches. Runs in turn with the
     /// game changes, so no running evaluation still holds a removed state; returns
     /// how many were removed.
-    int removeMethodStates(const std::function<bool(const KTMethod &)> &predicate);
+    int removeMethodStates(const std::function<bool(const KTMethod &)> &predicate) override;
     /// Removes every built-in method and builds the catalogue of the engine's game;
     /// the player's methods stay. config, when given, is selected by every new state.
     void reloadMethods(const KTStatsConfig *config = nullptr);
@@ -134,12 +140,12 @@ public:
     void setMethodParameters(int methodId, const QList<KTMethodParameter> &parameters);
     /// After one method's name or items were changed from outside (the player's
     /// methods): the bet recomputed, then itemsToPlayChanged and methodStateChanged.
-    void methodChanged(int methodId);
+    void methodChanged(int methodId) override;
     /// After the parameters of these states were changed from outside (the
     /// settings store): each recomputes its items, the favourites follow theirs
     /// even while switched off, then the bet is recomputed and the states and
     /// items signals are emitted.
-    void parametersChanged(const QList<KTMethodState *> &states);
+    void parametersChanged(const QList<KTMethodState *> &states) override;
 
     // --- play ------------------------------------------------------------
     bool suspended() const;
@@ -149,16 +155,16 @@ public:
     /// The player's "Annuler": every current progression starts again.
     void resetProgressions();
     void resetStatistics();
-    KTEngineConfig engineConfig() const;
-    void setEngineConfig(const KTEngineConfig &config);
+    KTEngineConfig engineConfig() const override;
+    void setEngineConfig(const KTEngineConfig &config) override;
     /// The order the player chose for the method list (a KTMethodSortType), kept
     /// with the settings; an unknown type is ignored.
-    int methodSortType() const;
-    void setMethodSortType(int type);
+    int methodSortType() const override;
+    void setMethodSortType(int type) override;
 
     // --- money -----------------------------------------------------------
-    KTFinancial financial() const;
-    void setFinancial(const KTFinancial &config);
+    KTFinancial financial() const override;
+    void setFinancial(const KTFinancial &config) override;
     KTFinancialStats financialStats() const;
     /// The take-profit and stop-loss notifications (at most one of each until the
     /// money starts again) and one per method whose current écart is at or past
@@ -170,10 +176,10 @@ public:
 
     // --- progressions ----------------------------------------------------
     /// Runs read on the progressions under the engine mutex.
-    void readMontantes(const std::function<void(const KTMontanteRegistry &)> &read) const;
+    void readMontantes(const std::function<void(const KTMontanteRegistry &)> &read) const override;
     /// Runs change on the progressions under the engine mutex, then, when it
     /// returns true, recomputes the items to play and emits itemsToPlayChanged.
-    bool changeMontantes(const std::function<bool(KTMontanteRegistry &)> &change);
+    bool changeMontantes(const std::function<bool(KTMontanteRegistry &)> &change) override;
 
     // --- settings store --------------------------------------------------
     /// On: opens the settings store (the given name, else "KTBaccarat" in
@@ -182,14 +188,14 @@ public:
     void setSettingsEnabled(bool on, const QString &name = {});
     bool settingsEnabled() const;
     /// The open store, or null.
-    KTSettingsStore *settingsStore() const;
+    KTSettingsStore *settingsStore() const override;
     /// The directory of the settings file; empty without a store.
-    QString settingsDirectory() const;
+    QString settingsDirectory() const override;
     /// Called with the store once it is read, and with null before it closes.
     void setSettingsListener(std::function<void(QSettings *)> listener);
     /// The profile last loaded or saved; empty at start.
     QString profilePath() const;
-    void setProfilePath(const QString &path);
+    void setProfilePath(const QString &path) override;
 
     /// After a change made to the game from outside a job: the items to play
     /// recomputed (ItemsToPlay), the states' cached values dropped
@@ -212,6 +218,13 @@ Q_SIGNALS:
 
 private:
     struct Private;
+    // They change the game's data under the engine mutex and emit its signals.
+    friend KTPlaySettings;
+    friend KTMethodSettings;
+
+    // The rest of KTSettingsHost, for the settings units only.
+    void refreshStates(bool bet) override;
+    void watchChanges(QObject *context, const std::function<void()> &changed) override;
 
     bool isValidResult(int value) const;
     /// Whether a job waits in the queue behind the one running (never without the pools).
@@ -232,10 +245,6 @@ private:
     void clearStateCaches();
     /// Brings the gap notifications in line with every state; true when they changed.
     bool syncGapNotifications();
-    /// Runs edit on a state; when it reports a change, the state's cached values
-    /// are dropped and methodStateChanged emitted.
-    template<typename Edit>
-    void changeState(int methodId, Edit &&edit);
 
     QList<int> m_playedValues;
     std::unique_ptr<Private> d;

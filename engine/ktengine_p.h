@@ -4,10 +4,12 @@
 // that define KTEngine's members include this header.
 
 #include "ktengine.h"
+#include "ktmethodsettings.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
+#include "ktplaysettings.h"
 #include "ktrankingboard.h"
-#include "ktsettingsstore.h"
+#include "ktstorelink.h"
 #include "ktworkers.h"
 
 #include <QHash>
@@ -41,6 +43,13 @@ inline bool activeState(const KTMethodState *state)
 } // namespace EngineDetail
 
 struct KTEngine::Private {
+    explicit Private(KTEngine &engine)
+        : playSettings(engine)
+        , methodSettings(engine)
+        , storeLink(engine)
+    {
+    }
+
     KTGameSnapshot snapshot(const QList<int> &results) const { return {results, states}; }
     /// The bet of the active states. The play cycle's thread hands over the
     /// ranking board, which its passes write: no other thread reads it. While
@@ -139,9 +148,6 @@ struct KTEngine::Private {
     KTMontanteRegistry montantes;
     QList<KTNotification> notifications; // at most one of each limit, and one gap notification per method
     int nextNotificationId = 1;
-    QString profilePath;
-    std::unique_ptr<KTSettingsStore> store;
-    std::function<void(QSettings *)> settingsListener;
     mutable QMutex mutex;
     std::shared_ptr<KTWorkerPool> methodPool;
     std::unique_ptr<KTTaskQueue> taskPool;
@@ -156,19 +162,11 @@ struct KTEngine::Private {
     KTMethodState *autoTopState = nullptr;
     bool baccarat = false;
     bool suspended = false;
-};
 
-template<typename Edit>
-void KTEngine::changeState(int methodId, Edit &&edit)
-{
-    KTMethodState *state = stateById(methodId);
-    if (!state || !edit(*state))
-        return;
-    EngineDetail::lockedRead(state, [](const KTMethodState &s) {
-        s.clearCache();
-        return 0;
-    });
-    Q_EMIT methodStateChanged(methodId);
-}
+    // The parts that keep the settings; they work on the engine and the members above.
+    KTPlaySettings playSettings;
+    KTMethodSettings methodSettings;
+    KTStoreLink storeLink;
+};
 
 } // namespace KT

@@ -73,6 +73,12 @@ bool KTEngine::Private::syncGapNotifications()
     return changed;
 }
 
+QList<KTNotification> KTEngine::notifications() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->notifications;
+}
+
 bool KTEngine::markNotificationRead(int id)
 {
     bool marked = false;

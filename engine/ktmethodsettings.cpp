@@ -1,8 +1,6 @@
-// The per-method settings of the engine: each changes one state, drops its
-// cached values and says so; those that change what is played recompute the bet.
+#include "ktmethodsettings.h"
 
 #include "ktengine.h"
-
 #include "ktengine_p.h"
 #include "ktmethodinterfaces.h"
 
@@ -10,24 +8,37 @@ namespace KT {
 
 using namespace EngineDetail;
 
-// ---------------------------------------------------------------------------
-// Per-method settings
-
-void KTEngine::setMethodActive(int methodId, bool on)
+template<typename Edit>
+void KTMethodSettings::changeState(int methodId, Edit &&edit)
 {
-    KTMethodState *state = stateById(methodId);
-    if (!state || !state->setActive(on))
+    KTMethodState *state = m_engine.stateById(methodId);
+    if (!state || !edit(*state))
         return;
-    {
-        QMutexLocker locker(&d->mutex);
-        // Favourites follow their parameters even while switched off.
-        d->recomputeItemsToPlay(m_playedValues, state == d->favouritesState ? state : nullptr);
-    }
-    changeState(methodId, [](KTMethodState &) { return true; });
-    Q_EMIT itemsToPlayChanged();
+    lockedRead(state, [](const KTMethodState &s) {
+        s.clearCache();
+        return 0;
+    });
+    Q_EMIT m_engine.methodStateChanged(methodId);
 }
 
-void KTEngine::setMethodVisibility(int methodId, unsigned bits, bool on)
+void KTMethodSettings::recomputeBet(const KTMethodState *state)
+{
+    KTEngine::Private &d = *m_engine.d;
+    QMutexLocker locker(&d.mutex);
+    d.recomputeItemsToPlay(m_engine.m_playedValues, state == d.favouritesState ? state : nullptr);
+}
+
+void KTMethodSettings::setActive(int methodId, bool on)
+{
+    KTMethodState *state = m_engine.stateById(methodId);
+    if (!state || !state->setActive(on))
+        return;
+    recomputeBet(state);
+    changeState(methodId, [](KTMethodState &) { return true; });
+    Q_EMIT m_engine.itemsToPlayChanged();
+}
+
+void KTMethodSettings::setVisibility(int methodId, unsigned bits, bool on)
 {
     bool changed = false;
     changeState(methodId, [&](KTMethodState &state) { return changed = state.setVisibility(bits, on); });
@@ -36,7 +47,7 @@ void KTEngine::setMethodVisibility(int methodId, unsigned bits, bool on)
     if (bits == KTMethodState::VisibleSplit) {
         // At most two methods in split mode: this one and the first other one.
         bool keptOne = false;
-        for (KTMethodState *other : methodStates()) {
+        for (KTMethodState *other : m_engine.methodStates()) {
             const bool split = lockedRead(other, [](const KTMethodState &s) {
                 return bool(s.visibilityMask() & KTMethodState::VisibleSplit);
             });
@@ -48,10 +59,10 @@ void KTEngine::setMethodVisibility(int methodId, unsigned bits, bool on)
                         [](KTMethodState &s) { return s.setVisibility(KTMethodState::VisibleSplit, false); });
         }
     }
-    refresh(ItemsToPlay);
+    m_engine.refresh(KTEngine::ItemsToPlay);
 }
 
-void KTEngine::setCustomBlockMin(int methodId, int gap)
+void KTMethodSettings::setCustomBlockMin(int methodId, int gap)
 {
     changeState(methodId, [gap](KTMethodState &state) {
         const int max = lockedRead(&state, [](const KTMethodState &s) { return s.customBlockMax(); });
@@ -60,7 +71,7 @@ void KTEngine::setCustomBlockMin(int methodId, int gap)
     });
 }
 
-void KTEngine::setCustomBlockMax(int methodId, int gap)
+void KTMethodSettings::setCustomBlockMax(int methodId, int gap)
 {
     changeState(methodId, [gap](KTMethodState &state) {
         const int min = lockedRead(&state, [](const KTMethodState &s) { return s.customBlockMin(); });
@@ -69,37 +80,37 @@ void KTEngine::setCustomBlockMax(int methodId, int gap)
     });
 }
 
-void KTEngine::setUseCustomBlock(int methodId, bool on)
+void KTMethodSettings::setUseCustomBlock(int methodId, bool on)
 {
     changeState(methodId, [on](KTMethodState &state) { return state.setUseCustomBlock(on); });
 }
 
-void KTEngine::setUseNotif(int methodId, bool on)
+void KTMethodSettings::setUseNotif(int methodId, bool on)
 {
     changeState(methodId, [on](KTMethodState &state) { return state.setUseNotif(on); });
-    if (syncGapNotifications())
-        Q_EMIT notificationsChanged();
+    if (m_engine.syncGapNotifications())
+        Q_EMIT m_engine.notificationsChanged();
 }
 
-void KTEngine::setEcartNotif(int methodId, int gap)
+void KTMethodSettings::setEcartNotif(int methodId, int gap)
 {
     changeState(methodId, [gap](KTMethodState &state) {
         return state.setEcartNotif(gap < 0 ? state.method()->ecartNotif() : gap);
     });
-    if (syncGapNotifications())
-        Q_EMIT notificationsChanged();
+    if (m_engine.syncGapNotifications())
+        Q_EMIT m_engine.notificationsChanged();
 }
 
-void KTEngine::setNbBlockDom(int methodId, int count)
+void KTMethodSettings::setNbBlockDom(int methodId, int count)
 {
     changeState(methodId, [count](KTMethodState &state) {
         return state.setNbBlockDom(count < 0 ? state.method()->maxDomBlocks() : count);
     });
 }
 
-void KTEngine::setMethodParameters(int methodId, const QList<KTMethodParameter> &parameters)
+void KTMethodSettings::setParameters(int methodId, const QList<KTMethodParameter> &parameters)
 {
-    KTMethodState *state = stateById(methodId);
+    KTMethodState *state = m_engine.stateById(methodId);
     if (!state)
         return;
     {
@@ -109,7 +120,7 @@ void KTEngine::setMethodParameters(int methodId, const QList<KTMethodParameter> 
             return;
         adjustable->setParameters(parameters);
     }
-    const KTGameSnapshot game{playedValues(), methodStates()};
+    const KTGameSnapshot game{m_engine.playedValues(), m_engine.methodStates()};
     state->refreshItems(game);
     if (!isAutomatic(state)) {
         for (KTMethodState *other : game.states) {
@@ -117,32 +128,29 @@ void KTEngine::setMethodParameters(int methodId, const QList<KTMethodParameter> 
                 other->refreshItems(game);
         }
     }
-    {
-        QMutexLocker locker(&d->mutex);
-        // Favourites follow their parameters even while switched off.
-        d->recomputeItemsToPlay(m_playedValues, state == d->favouritesState ? state : nullptr);
-    }
+    recomputeBet(state);
     changeState(methodId, [](KTMethodState &) { return true; });
-    Q_EMIT itemsToPlayChanged();
+    Q_EMIT m_engine.itemsToPlayChanged();
 }
 
-void KTEngine::methodChanged(int methodId)
+void KTMethodSettings::methodChanged(int methodId)
 {
-    refresh(ItemsToPlay);
+    m_engine.refresh(KTEngine::ItemsToPlay);
     changeState(methodId, [](KTMethodState &) { return true; });
 }
 
-void KTEngine::parametersChanged(const QList<KTMethodState *> &states)
+void KTMethodSettings::parametersChanged(const QList<KTMethodState *> &states)
 {
-    const KTGameSnapshot game{playedValues(), methodStates()};
+    const KTGameSnapshot game{m_engine.playedValues(), m_engine.methodStates()};
     for (KTMethodState *state : states)
         state->refreshItems(game);
     {
-        QMutexLocker locker(&d->mutex);
-        d->recomputeItemsToPlay(m_playedValues, d->favouritesState);
+        KTEngine::Private &d = *m_engine.d;
+        QMutexLocker locker(&d.mutex);
+        d.recomputeItemsToPlay(m_engine.m_playedValues, d.favouritesState);
     }
-    refresh(MethodStates);
-    Q_EMIT itemsToPlayChanged();
+    m_engine.refresh(KTEngine::MethodStates);
+    Q_EMIT m_engine.itemsToPlayChanged();
 }
 
 } // namespace KT

@@ -1,127 +1,109 @@
-// The engine's play settings, money, progressions and settings store: each
-// changes the game's configuration under the engine mutex, recomputes the bet
-// and says so.
+#include "ktplaysettings.h"
 
 #include "ktengine.h"
-
 #include "ktengine_p.h"
 #include "ktmethodsort.h"
 
-#include <QDebug>
-
 namespace KT {
-
-using namespace EngineDetail;
 
 // ---------------------------------------------------------------------------
 // Play settings
 
-bool KTEngine::suspended() const
+bool KTPlaySettings::suspended() const
 {
-    QMutexLocker locker(&d->mutex);
-    return d->suspended;
+    QMutexLocker locker(&m_engine.d->mutex);
+    return m_engine.d->suspended;
 }
 
-void KTEngine::setSuspended(bool on)
+void KTPlaySettings::setSuspended(bool on)
 {
+    KTEngine::Private &d = *m_engine.d;
     {
-        QMutexLocker locker(&d->mutex);
-        if (d->suspended != on) {
-            d->suspended = on;
-            d->recomputeItemsToPlay(m_playedValues);
+        QMutexLocker locker(&d.mutex);
+        if (d.suspended != on) {
+            d.suspended = on;
+            d.recomputeItemsToPlay(m_engine.m_playedValues);
         }
     }
-    Q_EMIT itemsToPlayChanged();
+    Q_EMIT m_engine.itemsToPlayChanged();
 }
 
-QList<KTItemToPlay> KTEngine::itemsToPlay() const
-{
-    QMutexLocker locker(&d->mutex);
-    return d->stakes(d->collectItems()).items;
-}
-
-void KTEngine::resetProgressions()
-{
-    changeMontantes([](KTMontanteRegistry &montantes) {
-        montantes.resetCurrent();
-        return true;
-    });
-}
-
-void KTEngine::resetStatistics()
+void KTPlaySettings::resetStatistics()
 {
     {
-        QMutexLocker locker(&d->mutex);
-        d->stats = KTFinancialStats();
+        QMutexLocker locker(&m_engine.d->mutex);
+        m_engine.d->stats = KTFinancialStats();
     }
-    refresh(ItemsToPlay);
+    m_engine.refresh(KTEngine::ItemsToPlay);
 }
 
-int KTEngine::methodSortType() const
+int KTPlaySettings::methodSortType() const
 {
-    QMutexLocker locker(&d->mutex);
-    return d->methodSortType;
+    QMutexLocker locker(&m_engine.d->mutex);
+    return m_engine.d->methodSortType;
 }
 
-void KTEngine::setMethodSortType(int type)
+void KTPlaySettings::setMethodSortType(int type)
 {
     if (!sortTypeInfo(type))
         return;
     {
-        QMutexLocker locker(&d->mutex);
-        if (std::exchange(d->methodSortType, type) == type)
+        QMutexLocker locker(&m_engine.d->mutex);
+        if (std::exchange(m_engine.d->methodSortType, type) == type)
             return;
     }
-    Q_EMIT settingsChanged();
+    Q_EMIT m_engine.settingsChanged();
 }
 
-KTEngineConfig KTEngine::engineConfig() const
+KTEngineConfig KTPlaySettings::engineConfig() const
 {
-    QMutexLocker locker(&d->mutex);
-    return d->config;
+    QMutexLocker locker(&m_engine.d->mutex);
+    return m_engine.d->config;
 }
 
-void KTEngine::setEngineConfig(const KTEngineConfig &config)
+void KTPlaySettings::setEngineConfig(const KTEngineConfig &config)
 {
+    KTEngine::Private &d = *m_engine.d;
     bool statesChanged = false;
     {
-        QMutexLocker locker(&d->mutex);
-        KTEngineConfig &current = d->config;
+        QMutexLocker locker(&d.mutex);
+        KTEngineConfig &current = d.config;
         if (config.shortTermCount != current.shortTermCount) {
-            for (KTMethodState *state : std::as_const(d->states))
+            for (KTMethodState *state : std::as_const(d.states))
                 state->setShortTermCount(config.shortTermCount);
             statesChanged = true;
         }
         if (!config.sameSignals(current)) {
-            for (KTMethodState *state : std::as_const(d->states))
+            for (KTMethodState *state : std::as_const(d.states))
                 state->setSignalMask(config.signalMaskOf());
             statesChanged = true;
         }
         current = config;
-        d->recomputeItemsToPlay(m_playedValues);
+        d.recomputeItemsToPlay(m_engine.m_playedValues);
     }
     if (statesChanged) {
-        clearStateCaches();
-        Q_EMIT methodStatesChanged();
+        m_engine.clearStateCaches();
+        Q_EMIT m_engine.methodStatesChanged();
     }
-    Q_EMIT itemsToPlayChanged();
+    Q_EMIT m_engine.itemsToPlayChanged();
 }
 
 // ---------------------------------------------------------------------------
 // Money
 
-KTFinancial KTEngine::financial() const
+KTFinancial KTPlaySettings::financial() const
 {
-    QMutexLocker locker(&d->mutex);
-    return d->financial;
+    QMutexLocker locker(&m_engine.d->mutex);
+    return m_engine.d->financial;
 }
 
-void KTEngine::setFinancial(const KTFinancial &config)
+void KTPlaySettings::setFinancial(const KTFinancial &config)
 {
+    KTEngine::Private &d = *m_engine.d;
     bool statesChanged = false;
     {
-        QMutexLocker locker(&d->mutex);
-        KTFinancial &current = d->financial;
+        QMutexLocker locker(&d.mutex);
+        KTFinancial &current = d.financial;
         const auto methodFlags = [](const KTFinancial &f) {
             QList<bool> flags;
             for (const KTMethodeTypeConfig *c : {&f.csConfig, &f.colConfig, &f.douzConfig, &f.sixtConfig, &f.transConfig})
@@ -139,8 +121,8 @@ void KTEngine::setFinancial(const KTFinancial &config)
         current = updated;
 
         // Baccarat bets are never played as numbers.
-        if (flagsChanged && !d->baccarat) {
-            for (KTMethodState *state : std::as_const(d->states)) {
+        if (flagsChanged && !d.baccarat) {
+            for (KTMethodState *state : std::as_const(d.states)) {
                 const KTMethod *method = state->method();
                 const KTMethodType type = method->type();
                 if (type != KTMethodType::plein && type != KTMethodType::automatic) {
@@ -153,98 +135,50 @@ void KTEngine::setFinancial(const KTFinancial &config)
                 }
             }
         }
-        d->recomputeItemsToPlay(m_playedValues);
+        d.recomputeItemsToPlay(m_engine.m_playedValues);
     }
     if (statesChanged) {
         // What a method had on the table changed: its record is rebuilt from the results.
-        runTask([this] { replayFrom(playedValues()); });
+        KTEngine *engine = &m_engine;
+        engine->runTask([engine] { engine->replayFrom(engine->playedValues()); });
     }
-    Q_EMIT itemsToPlayChanged();
+    Q_EMIT m_engine.itemsToPlayChanged();
 }
 
-KTFinancialStats KTEngine::financialStats() const
+KTFinancialStats KTPlaySettings::financialStats() const
 {
-    QMutexLocker locker(&d->mutex);
-    return d->stats;
-}
-
-QList<KTNotification> KTEngine::notifications() const
-{
-    QMutexLocker locker(&d->mutex);
-    return d->notifications;
+    QMutexLocker locker(&m_engine.d->mutex);
+    return m_engine.d->stats;
 }
 
 // ---------------------------------------------------------------------------
 // Progressions
 
-void KTEngine::readMontantes(const std::function<void(const KTMontanteRegistry &)> &read) const
+void KTPlaySettings::readMontantes(const std::function<void(const KTMontanteRegistry &)> &read) const
 {
-    QMutexLocker locker(&d->mutex);
-    read(d->montantes);
+    QMutexLocker locker(&m_engine.d->mutex);
+    read(m_engine.d->montantes);
 }
 
-bool KTEngine::changeMontantes(const std::function<bool(KTMontanteRegistry &)> &change)
+bool KTPlaySettings::changeMontantes(const std::function<bool(KTMontanteRegistry &)> &change)
 {
+    KTEngine::Private &d = *m_engine.d;
     {
-        QMutexLocker locker(&d->mutex);
-        if (!change(d->montantes))
+        QMutexLocker locker(&d.mutex);
+        if (!change(d.montantes))
             return false;
-        d->recomputeItemsToPlay(m_playedValues);
+        d.recomputeItemsToPlay(m_engine.m_playedValues);
     }
-    Q_EMIT itemsToPlayChanged();
+    Q_EMIT m_engine.itemsToPlayChanged();
     return true;
 }
 
-// ---------------------------------------------------------------------------
-// Settings store and profile
-
-void KTEngine::setSettingsEnabled(bool on, const QString &name)
+void KTPlaySettings::resetProgressions()
 {
-    if (on && !d->store) {
-        d->store = std::make_unique<KTSettingsStore>(name, d->baccarat);
-        qDebug().noquote() << QStringLiteral("SETTINGS ") + d->store->fileName();
-        d->store->loadSettings(*this);
-        d->store->saveChangesOf(*this);
-        if (d->settingsListener)
-            d->settingsListener(&d->store->settings());
-    } else if (!on && d->store) {
-        d->store->saveSettings(*this);
-        if (d->settingsListener)
-            d->settingsListener(nullptr);
-        d->store.reset(); // synchronised to disk when closed
-    }
-}
-
-bool KTEngine::settingsEnabled() const
-{
-    return d->store != nullptr;
-}
-
-KTSettingsStore *KTEngine::settingsStore() const
-{
-    return d->store.get();
-}
-
-QString KTEngine::settingsDirectory() const
-{
-    return d->store ? d->store->directory() : QString();
-}
-
-void KTEngine::setSettingsListener(std::function<void(QSettings *)> listener)
-{
-    d->settingsListener = std::move(listener);
-}
-
-QString KTEngine::profilePath() const
-{
-    QMutexLocker locker(&d->mutex);
-    return d->profilePath;
-}
-
-void KTEngine::setProfilePath(const QString &path)
-{
-    QMutexLocker locker(&d->mutex);
-    d->profilePath = path;
+    changeMontantes([](KTMontanteRegistry &montantes) {
+        montantes.resetCurrent();
+        return true;
+    });
 }
 
 } // namespace KT

@@ -16,6 +16,10 @@ namespace KT {
 /// real bankroll does, and a total held at a bound would no longer add up.
 using KTMoney = qint64;
 
+/// The most money a game lets be in play, the capital and the stake together:
+/// a spin past it is refused.
+inline constexpr KTMoney maxMoneyInPlay = 100000000;
+
 /// Money settings of one bet type: chip values and the flags of its methods.
 struct KTMethodeTypeConfig {
     Q_GADGET

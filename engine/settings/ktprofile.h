@@ -8,7 +8,7 @@
 
 namespace KT {
 
-class KTEngine;
+class KTSettingsHost;
 
 /// A visibility profile: which methods the pro list shows. Binary,
 /// little-endian: an int32 count, then per method its name's length in bytes
@@ -61,10 +61,10 @@ std::optional<QList<Entry>> decode(const QByteArray &data, Problem *problem = nu
 /// and hides the others; a profile without entries changes nothing. False, with
 /// the reason in problem and nothing changed, when the file cannot be read or is
 /// damaged.
-bool load(KTEngine &engine, const QString &location, Problem *problem = nullptr);
+bool load(KTSettingsHost &host, const QString &location, Problem *problem = nullptr);
 /// Writes which methods the pro list shows. False, with the reason in problem,
 /// when the file cannot be written.
-bool save(KTEngine &engine, const QString &location, Problem *problem = nullptr);
+bool save(KTSettingsHost &host, const QString &location, Problem *problem = nullptr);
 
 } // namespace KTProfile
 

@@ -8,7 +8,7 @@
 
 namespace KT {
 
-class KTEngine;
+class KTSettingsHost;
 
 /// Why a player's method, or a line of a methods file, is refused.
 enum class KTMethodProblem {
@@ -54,7 +54,7 @@ public:
 
     /// The engine's methods as they are; without withUserMethods, as if the
     /// player's methods were gone (a read that replaces them all).
-    explicit KTMethodNames(const KTEngine &engine, bool withUserMethods = true);
+    explicit KTMethodNames(const KTSettingsHost &host, bool withUserMethods = true);
 
     /// The name alone: what the editor says as the player types. exceptId is
     /// the method being renamed, whose own name and key do not count.

@@ -1,8 +1,8 @@
 #include "ktprofile.h"
 
-#include "ktengine.h"
 #include "ktmethodstate.h"
 #include "ktsavefile.h"
+#include "ktsettingshost.h"
 
 #include <QFile>
 #include <QHash>
@@ -95,7 +95,7 @@ QString localPath(const QString &location)
 
 } // namespace
 
-bool load(KTEngine &engine, const QString &location, Problem *problem)
+bool load(KTSettingsHost &host, const QString &location, Problem *problem)
 {
     const QString path = localPath(location);
     if (problem)
@@ -124,23 +124,23 @@ bool load(KTEngine &engine, const QString &location, Problem *problem)
         QHash<QString, bool> hidden;
         for (const Entry &entry : *entries)
             hidden.insert(entry.name, entry.hidden); // a later entry wins
-        engine.forEachState([&hidden](KTMethodState &state) {
+        host.forEachState([&hidden](KTMethodState &state) {
             const auto found = hidden.constFind(state.method()->name());
             state.setVisibility(KTMethodState::VisiblePro, found != hidden.cend() && !found.value());
         });
     }
-    engine.setProfilePath(path);
-    engine.refresh(KTEngine::MethodStates);
+    host.setProfilePath(path);
+    host.refreshStates(false);
     return true;
 }
 
-bool save(KTEngine &engine, const QString &location, Problem *problem)
+bool save(KTSettingsHost &host, const QString &location, Problem *problem)
 {
     const QString path = localPath(location);
     if (problem)
         *problem = Problem{.path = path};
     QList<Entry> entries;
-    engine.forEachState([&entries](KTMethodState &state) {
+    host.forEachState([&entries](KTMethodState &state) {
         QMutexLocker locker(&state.method()->mutex());
         entries.append({state.method()->name(), !(state.visibilityMask() & KTMethodState::VisiblePro)});
     });
@@ -152,8 +152,8 @@ bool save(KTEngine &engine, const QString &location, Problem *problem)
         }
         return false;
     }
-    engine.setProfilePath(path);
-    engine.refresh(KTEngine::MethodStates);
+    host.setProfilePath(path);
+    host.refreshStates(false);
     return true;
 }
 

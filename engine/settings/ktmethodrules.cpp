@@ -1,9 +1,9 @@
 #include "ktmethodrules.h"
 
 #include "ktbetitem.h"
-#include "ktengine.h"
 #include "ktmethod.h"
 #include "ktmethodstate.h"
+#include "ktsettingshost.h"
 
 #include <algorithm>
 
@@ -54,12 +54,12 @@ QString KTMethodCheck::describe() const
     return {};
 }
 
-KTMethodNames::KTMethodNames(const KTEngine &engine, bool withUserMethods)
-    : m_baccarat(engine.isBaccarat())
+KTMethodNames::KTMethodNames(const KTSettingsHost &host, bool withUserMethods)
+    : m_baccarat(host.isBaccarat())
 {
     for (const QLatin1String &name : reservedNames)
         m_builtInNames.insert(name);
-    engine.forEachState([&](KTMethodState &state) {
+    host.forEachState([&](KTMethodState &state) {
         const KTMethod *method = state.method();
         if (!method->isUserMethod())
             m_builtInNames.insert(method->name());

@@ -1,10 +1,10 @@
 #include "ktsettingsstore.h"
 
-#include "ktengine.h"
 #include "ktmethodinterfaces.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
 #include "ktsettings.h"
+#include "ktsettingshost.h"
 #include "ktuserfiles.h"
 
 #include <QDebug>
@@ -138,7 +138,7 @@ KTSettingsStore::~KTSettingsStore()
     KTSettings::sync(*m_settings);
 }
 
-void KTSettingsStore::saveChangesOf(KTEngine &engine)
+void KTSettingsStore::saveChangesOf(KTSettingsHost &host)
 {
     if (m_saveTimer)
         return;
@@ -146,19 +146,14 @@ void KTSettingsStore::saveChangesOf(KTEngine &engine)
     QTimer *timer = m_saveTimer.get();
     timer->setSingleShot(true);
     timer->setInterval(saveDelayMs);
-    timer->callOnTimeout([this, &engine] { saveChanges(engine); });
-    // Every change of a setting comes with one of these. They also come after
-    // each spin, when saveChanges finds nothing to write. The engine signals
-    // from its own threads too: the timer starts in the store's.
-    const auto soon = [timer] {
+    timer->callOnTimeout([this, &host] { saveChanges(host); });
+    // Every change of a setting is reported, and each spin too, when
+    // saveChanges finds nothing to write. Reports come from the host's own
+    // threads too: the timer starts in the store's.
+    host.watchChanges(timer, [timer] {
         if (!timer->isActive())
             timer->start(); // not restarted: a long burst is still saved within the delay
-    };
-    QObject::connect(&engine, &KTEngine::itemsToPlayChanged, timer, soon);
-    QObject::connect(&engine, &KTEngine::methodStatesChanged, timer, soon);
-    QObject::connect(&engine, &KTEngine::methodStateChanged, timer, soon);
-    QObject::connect(&engine, &KTEngine::methodStatesRemoved, timer, soon);
-    QObject::connect(&engine, &KTEngine::settingsChanged, timer, soon);
+    });
 }
 
 QString KTSettingsStore::fileName() const
@@ -171,9 +166,9 @@ QString KTSettingsStore::directory() const
     return QFileInfo(m_settings->fileName()).absolutePath();
 }
 
-void KTSettingsStore::selectSavedMontantes(KTEngine &engine) const
+void KTSettingsStore::selectSavedMontantes(KTSettingsHost &host) const
 {
-    engine.changeMontantes([this](KTMontanteRegistry &montantes) {
+    host.changeMontantes([this](KTMontanteRegistry &montantes) {
         for (const FinancialKeys &keys : financialKeys) {
             KTMontante *current = montantes.current(keys.type);
             const QString name = KTSettings::readText(*m_settings, key(keys.prefix, "montante"),
@@ -244,18 +239,18 @@ void KTSettingsStore::applyMethodKeys(KTMethodState &state) const
     }
 }
 
-void KTSettingsStore::loadSettings(KTEngine &engine) const
+void KTSettingsStore::loadSettings(KTSettingsHost &host) const
 {
     const QSettings &store = *m_settings;
 
-    KTFinancial financial = engine.financial();
+    KTFinancial financial = host.financial();
     // A chip of at least one hundredth (zero or less would stake nothing or pay
-    // to lose) and at most the money screen's. The engine refuses a spin once
+    // to lose) and at most the money screen's. The game refuses a spin once
     // the capital and the stake together pass the money it lets be in play: a
     // chip on a straight number that wins (35 to 1) must leave the next spin,
     // staked alike, within it, or every spin after the first is refused.
     const KTMoney maxChip =
-        std::clamp<KTMoney>((KTEngine::maxMoneyInPlay - moneyAbs(financial.capitalOrigine)) / straightWinAndStake, 1,
+        std::clamp<KTMoney>((maxMoneyInPlay - moneyAbs(financial.capitalOrigine)) / straightWinAndStake, 1,
                             maxScreenChip);
     for (const FinancialKeys &keys : financialKeys) {
         KTMethodeTypeConfig &c = financial.configFor(keys.type);
@@ -273,10 +268,10 @@ void KTSettingsStore::loadSettings(KTEngine &engine) const
     }
     financial.persoConfig.addZero =
         KTSettings::readBool(store, QStringLiteral("financial/perso/addZero"), financial.persoConfig.addZero);
-    engine.setFinancial(financial);
-    selectSavedMontantes(engine);
+    host.setFinancial(financial);
+    selectSavedMontantes(host);
 
-    KTEngineConfig config = engine.engineConfig();
+    KTEngineConfig config = host.engineConfig();
     for (const KTConfigSwitch &flag : storedSwitches())
         config.*flag.field = KTSettings::readBool(store, key("engine/", flag.key), config.*flag.field);
     // The ranges of the history settings' spin boxes.
@@ -284,41 +279,41 @@ void KTSettingsStore::loadSettings(KTEngine &engine) const
         KTSettings::readIntIn(store, QStringLiteral("engine/shortTermCount"), config.shortTermCount, 5, 500);
     config.truncateCount =
         KTSettings::readIntIn(store, QStringLiteral("engine/truncateCount"), config.truncateCount, 0, 5000);
-    engine.setEngineConfig(config);
-    engine.setMethodSortType(KTSettings::readInt(store, QStringLiteral("engine/sortType"), engine.methodSortType()));
+    host.setEngineConfig(config);
+    host.setMethodSortType(KTSettings::readInt(store, QStringLiteral("engine/sortType"), host.methodSortType()));
 
     QList<KTMethodState *> adjusted;
-    engine.forEachState([&](KTMethodState &state) {
+    host.forEachState([&](KTMethodState &state) {
         applyMethodKeys(state);
         if (dynamic_cast<KTMethodParameterInterface *>(state.method()))
             adjusted.append(&state);
     });
-    engine.parametersChanged(adjusted);
+    host.parametersChanged(adjusted);
 }
 
-bool KTSettingsStore::saveSettings(KTEngine &engine)
+bool KTSettingsStore::saveSettings(KTSettingsHost &host)
 {
-    writeKeys(engine, true);
+    writeKeys(host, true);
     bool written = syncFile();
-    written &= writeSideFiles(engine);
+    written &= writeSideFiles(host);
     return written;
 }
 
-bool KTSettingsStore::saveChanges(KTEngine &engine)
+bool KTSettingsStore::saveChanges(KTSettingsHost &host)
 {
     bool written = true;
-    const bool keys = writeKeys(engine, false);
+    const bool keys = writeKeys(host, false);
     if (keys)
         written = syncFile();
-    const bool methods = !engine.isBaccarat() &&
-                         changed(m_methodsBytes, KTUserFiles::methodsFile(engine), KTUserFiles::methodsText(engine));
-    const bool montantes = changed(m_montantesBytes, KTUserFiles::montantesFile(engine), KTUserFiles::montantesBytes(engine));
+    const bool methods = !host.isBaccarat() &&
+                         changed(m_methodsBytes, KTUserFiles::methodsFile(host), KTUserFiles::methodsText(host));
+    const bool montantes = changed(m_montantesBytes, KTUserFiles::montantesFile(host), KTUserFiles::montantesBytes(host));
     if (methods || montantes)
         QDir().mkpath(directory());
     if (methods)
-        written &= KTUserFiles::saveMethods(engine);
+        written &= KTUserFiles::saveMethods(host);
     if (montantes)
-        written &= KTUserFiles::saveUserMontantes(engine);
+        written &= KTUserFiles::saveUserMontantes(host);
     if (keys || methods || montantes)
         qDebug().noquote() << QStringLiteral("SETTINGS SAVED ") + fileName();
     return written;
@@ -335,24 +330,24 @@ bool KTSettingsStore::syncFile()
     return false;
 }
 
-bool KTSettingsStore::writeSideFiles(KTEngine &engine)
+bool KTSettingsStore::writeSideFiles(KTSettingsHost &host)
 {
     QDir().mkpath(directory()); // the side files live beside the settings file
     bool written = true;
-    if (!engine.isBaccarat()) {
-        m_methodsBytes = KTUserFiles::methodsText(engine);
-        written &= KTUserFiles::saveMethods(engine);
+    if (!host.isBaccarat()) {
+        m_methodsBytes = KTUserFiles::methodsText(host);
+        written &= KTUserFiles::saveMethods(host);
     }
-    m_montantesBytes = KTUserFiles::montantesBytes(engine);
-    written &= KTUserFiles::saveUserMontantes(engine);
+    m_montantesBytes = KTUserFiles::montantesBytes(host);
+    written &= KTUserFiles::saveUserMontantes(host);
     return written;
 }
 
-void KTSettingsStore::visitKeys(KTEngine &engine, const KeyVisitor &put) const
+void KTSettingsStore::visitKeys(KTSettingsHost &host, const KeyVisitor &put) const
 {
-    const KTFinancial financial = engine.financial();
+    const KTFinancial financial = host.financial();
     QHash<KTMethodType, QString> montanteNames;
-    engine.readMontantes([&montanteNames](const KTMontanteRegistry &montantes) {
+    host.readMontantes([&montanteNames](const KTMontanteRegistry &montantes) {
         for (const FinancialKeys &keys : financialKeys) {
             if (const KTMontante *montante = montantes.current(keys.type))
                 montanteNames.insert(keys.type, montante->name());
@@ -377,14 +372,14 @@ void KTSettingsStore::visitKeys(KTEngine &engine, const KeyVisitor &put) const
     put(QStringLiteral("financial/perso/"), u"addZero", financial.persoConfig.addZero);
 
     const QString engineKeys = QStringLiteral("engine/");
-    const KTEngineConfig config = engine.engineConfig();
+    const KTEngineConfig config = host.engineConfig();
     for (const KTConfigSwitch &flag : storedSwitches())
         put(engineKeys, QString::fromLatin1(flag.key), config.*flag.field);
     put(engineKeys, u"shortTermCount", config.shortTermCount);
     put(engineKeys, u"truncateCount", config.truncateCount);
-    put(engineKeys, u"sortType", engine.methodSortType());
+    put(engineKeys, u"sortType", host.methodSortType());
 
-    engine.forEachState([&put](KTMethodState &state) {
+    host.forEachState([&put](KTMethodState &state) {
         const KTMethod *method = state.method();
         const QString prefix = methodPrefix(*method);
         QMutexLocker locker(&method->mutex());
@@ -405,14 +400,14 @@ void KTSettingsStore::visitKeys(KTEngine &engine, const KeyVisitor &put) const
     });
 }
 
-bool KTSettingsStore::writeKeys(KTEngine &engine, bool all)
+bool KTSettingsStore::writeKeys(KTSettingsHost &host, bool all)
 {
     // Thousands of keys: what they hold is first compared in one piece with
     // what was last written, so that a look after a spin, which changes no
     // setting, costs little.
     QByteArray values;
     values.reserve(m_writtenValues.size());
-    visitKeys(engine, [&values](const QString &prefix, QStringView name, const QVariant &value) {
+    visitKeys(host, [&values](const QString &prefix, QStringView name, const QVariant &value) {
         values.append(reinterpret_cast<const char *>(prefix.utf16()), prefix.size() * 2);
         values.append(reinterpret_cast<const char *>(name.utf16()), name.size() * 2);
         const QString text = value.toString();
@@ -425,7 +420,7 @@ bool KTSettingsStore::writeKeys(KTEngine &engine, bool all)
 
     QSettings &store = *m_settings;
     bool wrote = false;
-    visitKeys(engine, [&](const QString &prefix, QStringView name, const QVariant &value) {
+    visitKeys(host, [&](const QString &prefix, QStringView name, const QVariant &value) {
         const QString key = prefix + name.toString();
         if (all)
             store.setValue(key, value);

@@ -1,10 +1,10 @@
 #include "ktuserfiles.h"
 
-#include "ktengine.h"
 #include "ktfactory.h"
 #include "ktmethodstate.h"
 #include "ktmontanteregistry.h"
 #include "ktsavefile.h"
+#include "ktsettingshost.h"
 #include "ktsettingsstore.h"
 #include "methodline.h"
 #include "montantefile.h"
@@ -34,9 +34,9 @@ QString localPath(const QString &location)
 }
 
 // Beside the settings once a store is open; the working directory until then.
-QString besideSettings(const KTEngine &engine, const QString &name)
+QString besideSettings(const KTSettingsHost &host, const QString &name)
 {
-    const QString directory = engine.settingsDirectory();
+    const QString directory = host.settingsDirectory();
     return directory.isEmpty() ? name : QDir(directory).filePath(name);
 }
 
@@ -84,9 +84,9 @@ QString setAsideDamaged(const QString &path)
 // ---------------------------------------------------------------------------
 // The player's methods
 
-QString methodsFile(const KTEngine &engine)
+QString methodsFile(const KTSettingsHost &host)
 {
-    return besideSettings(engine, QStringLiteral("methodes_par_defaut.txt"));
+    return besideSettings(host, QStringLiteral("methodes_par_defaut.txt"));
 }
 
 namespace {
@@ -134,10 +134,10 @@ struct MethodsPlan {
 
 // What reading the text would do, in one pass over its lines: every check
 // looks the names up in hashes taken once.
-MethodsPlan planText(const KTEngine &engine, QStringView text, bool clearFirst, bool replaceSameName)
+MethodsPlan planText(const KTSettingsHost &host, QStringView text, bool clearFirst, bool replaceSameName)
 {
     MethodsPlan plan;
-    KTMethodNames names(engine, !clearFirst);
+    KTMethodNames names(host, !clearFirst);
     QHash<QString, int> seen; // settings key -> the line that gave it first
     int fileOnly = -2;        // identifiers of methods the file adds, apart from the engine's
     int number = 0;
@@ -182,7 +182,7 @@ MethodsPlan planText(const KTEngine &engine, QStringView text, bool clearFirst, 
         seen.insert(key, number);
         if (except >= 0) {
             plan.replaced.insert(except);
-            const KTMethodState *state = engine.stateById(except);
+            const KTMethodState *state = host.stateById(except);
             plan.report.replaced.append(state ? state->method()->name() : parsed->name);
             names.removeUserMethod(except);
         }
@@ -193,10 +193,10 @@ MethodsPlan planText(const KTEngine &engine, QStringView text, bool clearFirst, 
     return plan;
 }
 
-MethodsPlan planFile(const KTEngine &engine, const QString &location, bool clearFirst, bool replaceSameName)
+MethodsPlan planFile(const KTSettingsHost &host, const QString &location, bool clearFirst, bool replaceSameName)
 {
     KTUserMethodsReport report;
-    const QString path = location.isEmpty() ? methodsFile(engine) : localPath(location);
+    const QString path = location.isEmpty() ? methodsFile(host) : localPath(location);
     const std::optional<QString> text = readMethodsText(path, report);
     if (!text) {
         if (location.isEmpty() && report.fileProblem != KTFileProblem::unreadable) {
@@ -206,47 +206,47 @@ MethodsPlan planFile(const KTEngine &engine, const QString &location, bool clear
         }
         return MethodsPlan{report, {}, {}};
     }
-    return planText(engine, *text, clearFirst, replaceSameName);
+    return planText(host, *text, clearFirst, replaceSameName);
 }
 
 } // namespace
 
-KTUserMethodsReport planMethods(const KTEngine &engine, const QString &location, bool clearFirst,
+KTUserMethodsReport planMethods(const KTSettingsHost &host, const QString &location, bool clearFirst,
                                 bool replaceSameName)
 {
     KTUserMethodsReport report;
-    const QString path = location.isEmpty() ? methodsFile(engine) : localPath(location);
+    const QString path = location.isEmpty() ? methodsFile(host) : localPath(location);
     const std::optional<QString> text = readMethodsText(path, report);
-    return text ? planText(engine, *text, clearFirst, replaceSameName).report : report;
+    return text ? planText(host, *text, clearFirst, replaceSameName).report : report;
 }
 
-bool loadMethods(KTEngine &engine, const QString &location, bool clearFirst, bool replaceSameName,
+bool loadMethods(KTSettingsHost &host, const QString &location, bool clearFirst, bool replaceSameName,
                  KTUserMethodsReport *report)
 {
-    MethodsPlan plan = planFile(engine, location, clearFirst, replaceSameName);
+    MethodsPlan plan = planFile(host, location, clearFirst, replaceSameName);
     // Lines of the player's own file that are refused now would be gone at the
     // next save: the file as it was stays beside it.
     if (plan.report.ok() && location.isEmpty() && (!plan.report.refused.isEmpty() || plan.report.tooMany > 0)
-        && backupMethodsFile(engine)) {
-        plan.report.keptAs = methodsFile(engine) + QStringLiteral(".bak");
-        qWarning().noquote() << QStringLiteral("%1 is kept as it was in %2").arg(methodsFile(engine), plan.report.keptAs);
+        && backupMethodsFile(host)) {
+        plan.report.keptAs = methodsFile(host) + QStringLiteral(".bak");
+        qWarning().noquote() << QStringLiteral("%1 is kept as it was in %2").arg(methodsFile(host), plan.report.keptAs);
     }
     if (report)
         *report = plan.report;
     if (!plan.report.ok())
         return false;
     if (clearFirst) {
-        engine.removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
+        host.removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
     } else if (!plan.replaced.isEmpty()) {
         const QSet<int> &replaced = plan.replaced;
-        engine.removeMethodStates([&replaced](const KTMethod &method) {
+        host.removeMethodStates([&replaced](const KTMethod &method) {
             return method.isUserMethod() && replaced.contains(method.methodId());
         });
     }
     KTFactory factory;
     for (const KTMethodLine &line : std::as_const(plan.added)) {
-        if (auto state = factory.createUserMethod(line.name, line.values, engine.isBaccarat()))
-            engine.addMethodState(std::move(state));
+        if (auto state = factory.createUserMethod(line.name, line.values, host.isBaccarat()))
+            host.addMethodState(std::move(state));
     }
     // An import's caller reports to the player; what start-up skips of the
     // player's own file is told here.
@@ -258,15 +258,15 @@ bool loadMethods(KTEngine &engine, const QString &location, bool clearFirst, boo
                                         .arg(plan.report.tooMany)
                                         .arg(KTMethodNames::maxUserMethods);
     }
-    engine.refresh(KTEngine::ItemsToPlay | KTEngine::MethodStates);
+    host.refreshStates(true);
     return true;
 }
 
-QByteArray methodsText(const KTEngine &engine)
+QByteArray methodsText(const KTSettingsHost &host)
 {
     // In the order the player sees them, which is the order a load registers them.
     QByteArray text;
-    engine.forEachState([&text](KTMethodState &state) {
+    host.forEachState([&text](KTMethodState &state) {
         const KTMethod *method = state.method();
         if (!method->isUserMethod())
             return;
@@ -276,33 +276,33 @@ QByteArray methodsText(const KTEngine &engine)
     return text;
 }
 
-bool saveMethods(const KTEngine &engine, const QString &location)
+bool saveMethods(const KTSettingsHost &host, const QString &location)
 {
-    const QString path = location.isEmpty() ? methodsFile(engine) : localPath(location);
+    const QString path = location.isEmpty() ? methodsFile(host) : localPath(location);
     qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
-    return writeWhole(path, methodsText(engine));
+    return writeWhole(path, methodsText(host));
 }
 
-bool backupMethodsFile(const KTEngine &engine)
+bool backupMethodsFile(const KTSettingsHost &host)
 {
-    const QString path = methodsFile(engine);
+    const QString path = methodsFile(host);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxMethodsFileSize)
         return false;
     return writeWhole(path + QStringLiteral(".bak"), file.readAll());
 }
 
-KTMethodCheck checkMethod(const KTEngine &engine, const QString &name, const QList<int> &numbers, int exceptId)
+KTMethodCheck checkMethod(const KTSettingsHost &host, const QString &name, const QList<int> &numbers, int exceptId)
 {
-    return KTMethodNames(engine).check(name, numbers, exceptId);
+    return KTMethodNames(host).check(name, numbers, exceptId);
 }
 
-int upsertMethod(KTEngine &engine, int methodId, const QString &name, const QList<int> &numbers, KTMethodCheck *check)
+int upsertMethod(KTSettingsHost &host, int methodId, const QString &name, const QList<int> &numbers, KTMethodCheck *check)
 {
-    KTMethodState *state = engine.stateById(methodId);
+    KTMethodState *state = host.stateById(methodId);
     if (state && !state->method()->isUserMethod())
         return -1;
-    const KTMethodCheck verdict = checkMethod(engine, name, numbers, state ? methodId : -1);
+    const KTMethodCheck verdict = checkMethod(host, name, numbers, state ? methodId : -1);
     if (check)
         *check = verdict;
     if (!verdict.ok()) {
@@ -320,43 +320,43 @@ int upsertMethod(KTEngine &engine, int methodId, const QString &name, const QLis
             state->method()->setName(name);
             state->method()->setNumbers(distinct, true);
         }
-        engine.methodChanged(methodId);
+        host.methodChanged(methodId);
         return methodId;
     }
-    auto created = KTFactory().createUserMethod(name, distinct, engine.isBaccarat());
-    const int id = created ? engine.nextMethodId() : -1;
+    auto created = KTFactory().createUserMethod(name, distinct, host.isBaccarat());
+    const int id = created ? host.nextMethodId() : -1;
     if (created)
-        engine.addMethodState(std::move(created));
-    engine.refresh(KTEngine::ItemsToPlay | KTEngine::MethodStates);
+        host.addMethodState(std::move(created));
+    host.refreshStates(true);
     return id;
 }
 
-bool removeMethod(KTEngine &engine, int methodId)
+bool removeMethod(KTSettingsHost &host, int methodId)
 {
-    const int removed = engine.removeMethodStates([methodId](const KTMethod &method) {
+    const int removed = host.removeMethodStates([methodId](const KTMethod &method) {
         return method.isUserMethod() && method.methodId() == methodId;
     });
     if (removed == 0)
         return false;
-    engine.refresh(KTEngine::ItemsToPlay | KTEngine::MethodStates);
+    host.refreshStates(true);
     return true;
 }
 
-void removeAllMethods(KTEngine &engine)
+void removeAllMethods(KTSettingsHost &host)
 {
-    engine.removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
-    engine.refresh(KTEngine::MethodStates);
+    host.removeMethodStates([](const KTMethod &method) { return method.isUserMethod(); });
+    host.refreshStates(false);
 }
 
 // ---------------------------------------------------------------------------
 // The player's progressions
 
-QString montantesFile(const KTEngine &engine)
+QString montantesFile(const KTSettingsHost &host)
 {
-    return besideSettings(engine, QStringLiteral("montantes.dat"));
+    return besideSettings(host, QStringLiteral("montantes.dat"));
 }
 
-bool loadUserMontantes(KTEngine &engine, const QString &file, bool clearFirst, QString *setAsideAs)
+bool loadUserMontantes(KTSettingsHost &host, const QString &file, bool clearFirst, QString *setAsideAs)
 {
     std::optional<MontanteFile::Progressions> read;
     bool opened = false;
@@ -369,11 +369,11 @@ bool loadUserMontantes(KTEngine &engine, const QString &file, bool clearFirst, Q
     };
     if (!file.isEmpty()) {
         readFrom(file);
-    } else if (!readFrom(montantesFile(engine))) {
+    } else if (!readFrom(montantesFile(host))) {
         // A damaged player's file is put aside before the built-in progressions
         // stand in, so that the next save cannot overwrite it.
         if (opened) {
-            const QString keptAs = setAsideDamaged(montantesFile(engine));
+            const QString keptAs = setAsideDamaged(montantesFile(host));
             if (setAsideAs)
                 *setAsideAs = keptAs;
         }
@@ -382,7 +382,7 @@ bool loadUserMontantes(KTEngine &engine, const QString &file, bool clearFirst, Q
     if (!read)
         return false;
 
-    engine.changeMontantes([&](KTMontanteRegistry &montantes) {
+    host.changeMontantes([&](KTMontanteRegistry &montantes) {
         if (clearFirst)
             montantes.removeUserDefined(true);
         for (auto &montante : *read) {
@@ -398,17 +398,17 @@ bool loadUserMontantes(KTEngine &engine, const QString &file, bool clearFirst, Q
         return false; // the selection below recomputes the bet
     });
     // The player's choice of progression may be one of those just read.
-    if (const KTSettingsStore *store = engine.settingsStore())
-        store->selectSavedMontantes(engine);
+    if (const KTSettingsStore *store = host.settingsStore())
+        store->selectSavedMontantes(host);
     else
-        engine.changeMontantes([](KTMontanteRegistry &) { return true; });
+        host.changeMontantes([](KTMontanteRegistry &) { return true; });
     return true;
 }
 
-QByteArray montantesBytes(const KTEngine &engine)
+QByteArray montantesBytes(const KTSettingsHost &host)
 {
     QByteArray bytes;
-    engine.readMontantes([&bytes](const KTMontanteRegistry &montantes) {
+    host.readMontantes([&bytes](const KTMontanteRegistry &montantes) {
         QList<const MontantePerso *> progressions;
         for (const KTMontante *montante : montantes.userMontantes()) {
             if (auto *perso = dynamic_cast<const MontantePerso *>(montante))
@@ -419,11 +419,11 @@ QByteArray montantesBytes(const KTEngine &engine)
     return bytes;
 }
 
-bool saveUserMontantes(const KTEngine &engine, const QString &file)
+bool saveUserMontantes(const KTSettingsHost &host, const QString &file)
 {
-    const QString path = file.isEmpty() ? montantesFile(engine) : file;
+    const QString path = file.isEmpty() ? montantesFile(host) : file;
     qDebug().noquote() << QStringLiteral("saveUserMethods : ") + path;
-    return writeWhole(path, montantesBytes(engine));
+    return writeWhole(path, montantesBytes(host));
 }
 
 } // namespace KT::KTUserFiles
