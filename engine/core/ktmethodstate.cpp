@@ -1,6 +1,7 @@
 #include "ktmethodstate.h"
 
 #include "ktmethodinterfaces.h"
+#include "ktprefetch.h"
 #include "ktstatrules.h"
 
 #include <QMutexLocker>
@@ -15,258 +16,7 @@ namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-// Asks the processor for the cache lines of bytes from `from` on (see
-// KTMethodState::prefetch); write says that they will be written.
-template<bool write = false>
-void prefetchLines(const void *from, size_t bytes)
-{
-    const char *start = static_cast<const char *>(from);
-    for (size_t offset = 0; offset < bytes; offset += 64) {
-#if defined(__x86_64__)
-        // The compiler's builtin asks for reading unless the whole build targets
-        // processors with the write hint; every 64-bit processor of the last
-        // fifteen years has it (older ones take it as a no-op). A line the other
-        // core read since it was last written here (the automatic methods read
-        // every state's scores) is then taken over at once, not in two steps.
-        if constexpr (write) {
-            asm volatile("prefetchw %0" : : "m"(*(start + offset)));
-            continue;
-        }
-#endif
-        __builtin_prefetch(start + offset, write ? 1 : 0);
-    }
-}
-
-using KTStatRules::fitLine;
-using KTStatRules::fitSlope;
-using KTStatRules::Line;
-
 } // namespace
-
-bool operator==(const KTStateEntry &a, const KTStateEntry &b)
-{
-    const bool sameTendance = (std::isnan(a.tendanceValue) && std::isnan(b.tendanceValue))
-                              || a.tendanceValue == b.tendanceValue;
-    return a.value == b.value && a.numbersPlayed == b.numbersPlayed && sameTendance && a.ecart == b.ecart
-           && a.flags == b.flags;
-}
-
-const KTStatsConfig &KTStatsConfig::sharedDefault()
-{
-    static const KTStatsConfig config;
-    return config;
-}
-
-// ---------------------------------------------------------------------------
-// History storage
-
-KTStateHistory::KTStateHistory()
-    : m_cold(std::make_unique<Cold>())
-{
-}
-
-KTStateHistory::~KTStateHistory() = default;
-
-void KTStateHistory::takeNewestFromList()
-{
-    m_newest = m_blocks.empty() ? nullptr : m_blocks.back().get();
-    m_newestPlayed = m_newest ? m_newest->played.get() : nullptr;
-    m_newestCommon = m_newest ? m_newest->commonPlayed : 0;
-}
-
-KTStateEntry KTStateHistory::wideEntry(qsizetype index) const
-{
-    return m_wide.value(index);
-}
-
-double KTStateHistory::olderTendance(qsizetype index) const
-{
-    const QHash<qsizetype, double> &pinnedTendances = m_cold->pinnedTendances;
-    if (!pinnedTendances.isEmpty()) {
-        const auto pinned = pinnedTendances.constFind(index);
-        if (pinned != pinnedTendances.cend())
-            return *pinned;
-    }
-    Q_ASSERT(m_cold->tendanceSource);
-    return m_cold->tendanceSource(m_cold->tendanceOwner, index);
-}
-
-int KTStateHistory::gapBefore(qsizetype index) const
-{
-    int gap = 0;
-    for (qsizetype i = index - 1; i >= 0; --i) {
-        const int flags = flagsAt(i);
-        if (flags & KTStateEntry::Won)
-            break;
-        gap += (flags & KTStateEntry::Neutral) ? 0 : 1;
-    }
-    return gap;
-}
-
-void KTStateHistory::setTendanceSource(const void *owner, TendanceSource source)
-{
-    m_cold->tendanceOwner = owner;
-    m_cold->tendanceSource = source;
-}
-
-void KTStateHistory::pinTendances()
-{
-    for (qsizetype i = 0; i < m_size; ++i)
-        m_cold->pinnedTendances.insert(i, tendanceAt(i));
-}
-
-void KTStateHistory::copyNumbersPlayed(qsizetype from, qsizetype to, int *out) const
-{
-    while (from < to) {
-        const Block &b = block(from);
-        const qsizetype i = from & blockMask;
-        const qsizetype count = std::min(to - from, blockSize - i);
-        if (const uint8_t *played = playedColumn(b))
-            std::copy(played + i, played + i + count, out);
-        else
-            std::fill(out, out + count, int(commonPlayed(b)));
-        if (!m_wide.isEmpty()) {
-            for (qsizetype k = 0; k < count; ++k) {
-                if (b.cells[i + k].value == wideMarker)
-                    out[k] = wideEntry(from + k).numbersPlayed;
-            }
-        }
-        out += count;
-        from += count;
-    }
-}
-
-QList<KTStateEntry> KTStateHistory::toList() const
-{
-    QList<KTStateEntry> list;
-    list.reserve(m_size);
-    for (qsizetype i = 0; i < m_size; ++i)
-        list.append(at(i));
-    return list;
-}
-
-void KTStateHistory::store(qsizetype index, const KTStateEntry &entry)
-{
-    Block &b = block(index);
-    const qsizetype i = index & blockMask;
-    const bool narrow = entry.value > wideMarker && entry.value <= INT8_MAX && entry.numbersPlayed >= 0
-                        && entry.numbersPlayed <= UINT8_MAX && (entry.flags & ~0xFF) == 0;
-    m_tendances[size_t(index & tendanceMask)] = entry.tendanceValue;
-    b.cells[i].value = narrow ? int8_t(entry.value) : wideMarker;
-    // The numbers-played column and common count; the newest block's copies
-    // are written back with the block's own.
-    uint8_t common = commonPlayed(b);
-    uint8_t *column = playedColumn(b);
-    // A wide entry's count is read from its whole copy; the block's common one stands in.
-    const uint8_t played = narrow ? uint8_t(entry.numbersPlayed) : (i == 0 ? 0 : common);
-    if (i == 0) {
-        b.commonPlayed = common = played;
-        b.played.reset();
-        column = nullptr;
-    } else if (!column && played != common) {
-        b.played.reset(new uint8_t[size_t(blockSize)]);
-        column = b.played.get();
-        std::fill(column, column + i, common);
-    }
-    if (column)
-        column[i] = played;
-    if (&b == m_newest) {
-        m_newestCommon = common;
-        m_newestPlayed = column;
-    }
-    b.cells[i].flags = uint8_t(entry.flags);
-    if (!narrow)
-        m_wide.insert(index, entry);
-    else if (!m_wide.isEmpty())
-        m_wide.remove(index);
-}
-
-#ifndef QT_NO_DEBUG
-void KTStateHistory::checkLeavingTendance() const
-{
-    if (m_tendancesHeld == tendancesKept) {
-        const qsizetype leaving = m_size - tendancesKept;
-        const double kept = m_tendances[size_t(leaving & tendanceMask)];
-        const double again = olderTendance(leaving);
-        Q_ASSERT_X((std::isnan(kept) && std::isnan(again)) || kept == again, "KTStateHistory::append",
-                   "an older tendance is worked out differently");
-    }
-}
-#endif
-
-void KTStateHistory::appendEntry(const KTStateEntry &entry)
-{
-    if (size_t(m_size >> blockBits) == m_blocks.size()) {
-        m_blocks.push_back(std::unique_ptr<Block>(new Block));
-        takeNewestFromList();
-    }
-    if (!m_tendances)
-        m_tendances.reset(new double[size_t(tendancesKept)]);
-#ifndef QT_NO_DEBUG
-    checkLeavingTendance();
-#endif
-    store(m_size, entry);
-    ++m_size;
-    Q_ASSERT_X(entry.ecart == ecartAt(m_size - 1), "KTStateHistory::append", "the gap is not the one counted back");
-    m_tendancesHeld = int(std::min<qsizetype>(m_tendancesHeld + 1, tendancesKept));
-}
-
-void KTStateHistory::prefetch(int stage, qsizetype older) const
-{
-    if (m_size == 0)
-        return;
-    const bool readsOlder = older >= 0;
-    older = std::clamp<qsizetype>(older, 0, m_size - 1);
-    // Asked for reading: these lines stay on the core that plays the state, and
-    // asking for them for writing measured no faster.
-    if (stage == 1) {
-        if (readsOlder)
-            prefetchLines(&m_blocks[size_t(older >> blockBits)], 1);
-        if (m_tendances)
-            prefetchLines(&m_tendances[size_t(m_size & tendanceMask)], 1);
-        return;
-    }
-    // The entry to come (unless it starts a block), the newest one and the older one.
-    const auto entry = [](const Block &b, qsizetype index) { prefetchLines(&b.cells[index & blockMask], 1); };
-    if ((m_size & blockMask) != 0)
-        entry(*m_newest, m_size);
-    entry(*m_newest, m_size - 1);
-    if (readsOlder)
-        entry(block(older), older);
-}
-
-void KTStateHistory::rewriteEntry(qsizetype index, double tendanceValue, int flags)
-{
-    KTStateEntry entry = at(index);
-    entry.tendanceValue = tendanceValue;
-    entry.flags = flags;
-    store(index, entry);
-}
-
-void KTStateHistory::removeLast()
-{
-    --m_size;
-    // The ring keeps the entries before it as they were.
-    m_tendancesHeld = std::max(0, m_tendancesHeld - 1);
-    if (!m_wide.isEmpty())
-        m_wide.remove(m_size);
-    if (!m_cold->pinnedTendances.isEmpty())
-        m_cold->pinnedTendances.remove(m_size);
-    if ((m_size & blockMask) == 0) {
-        m_blocks.pop_back();
-        takeNewestFromList();
-    }
-}
-
-void KTStateHistory::clear()
-{
-    m_blocks.clear();
-    takeNewestFromList();
-    m_wide.clear();
-    m_cold->pinnedTendances.clear();
-    m_tendancesHeld = 0;
-    m_size = 0;
-}
 
 // ---------------------------------------------------------------------------
 // State
@@ -309,10 +59,8 @@ inline void KTMethodState::countGapInHistogram(int gap)
 // Inlined, as recordEntry is into the spin's step: every state runs both every spin.
 [[gnu::always_inline]] inline void KTMethodState::countEntry(qsizetype index, const KTStateEntry &entry)
 {
-    if (index % checkpointStride == 0)
-        m_playedCheckpoints.push_back(m_numbersPlayedTotal);
-    if (index % shapeCheckpointStride == 0)
-        m_shapeCheckpoints.push_back({m_closedGapsSum, m_wins, m_currentEcart});
+    m_playedCheckpoints.add(index, m_numbersPlayedTotal);
+    m_shapeCheckpoints.add({index, m_wins, m_closedGapsSum, m_currentEcart});
     m_numbersPlayedTotal += entry.numbersPlayed;
     m_wins += entry.won() ? 1 : 0;
     m_neutralSpins += entry.neutral() ? 1 : 0;
@@ -323,146 +71,29 @@ inline void KTMethodState::countGapInHistogram(int gap)
         m_largestEcart = std::max(m_largestEcart, gap);
         m_closedGapsSum += gap;
         countGapInHistogram(gap);
-        m_recentWins.push_back({index, entry.ecart});
+        m_recentWins.add(index, entry.ecart);
         m_confirmedDominant = -1;
-        if (m_recentWins.size() >= 2 * recentWinsKept)
-            m_recentWins.erase(m_recentWins.begin(), m_recentWins.end() - recentWinsKept);
         m_currentEcart = 0;
     } else if (!entry.neutral()) {
         ++m_currentEcart;
     }
 }
 
-[[gnu::always_inline]] inline void KTMethodState::recordEntry(const KTStateEntry &entry, CurveRingUndo *undo)
+[[gnu::always_inline]] inline void KTMethodState::recordEntry(const KTStateEntry &entry, KTCurveRingUndo *undo)
 {
-    const CurveShape before = currentShape();
+    const KTCurveShape before = currentShape();
     countEntry(m_history.size(), entry);
     m_history.append(entry);
     if (!slideWindowCounts(entry.flags))
         updateWindowCounts();
     if (m_curveRing.valid) // else rebuilt when next read
-        extendCurveRing(m_curveRing, before, entry.flags, entry.numbersPlayed, undo);
-}
-
-// How one entry changes the curve (see balanceCurve): the points take the
-// entries' numbers played step by step, and the newest point may stand one
-// step past the history, taking nothing; the new entry is then its step. A
-// loss adds a point to the open segment. A win closes the open segment with a
-// point and opens a new one; unless the payout is 1, the segment it makes the
-// second-to-last gets no payout at its close, which the previous second-to-last
-// now does get: that closing point and every point after it rise by the payout.
-// Inlined into its callers (the compiler finds it too big to do so unasked): a
-// spin's step runs it for every state.
-[[gnu::always_inline]] inline void KTMethodState::extendCurveRing(CurveRing &ring, const CurveShape &before,
-                                                                  int flags, int numbersPlayed,
-                                                                  CurveRingUndo *undo) const
-{
-    const qsizetype entries = before.entries;
-    const qsizetype steps = qsizetype(before.closedGapsSum) + before.wins + before.open + 1;
-    const bool pastHistory = steps > entries;
-    const int payout = m_seriesPayout + 1;
-    CurveRingUndo unused;
-    CurveRingUndo &record = undo ? *undo : unused;
-    record = {ring.length, ring.sy, ring.sxy, {ring.at(ring.length), ring.at(ring.length + 1)}};
-
-    if (pastHistory) {
-        record.lastDelta = -numbersPlayed;
-        ring.raiseLast(record.lastDelta);
-    }
-    // The point after `from`, one step further: past the history it takes nothing.
-    const auto nextPoint = [&](int from) {
-        return pastHistory ? from : from - m_history.numbersPlayedAt(steps);
-    };
-
-    if (flags & KTStateEntry::Won) {
-        if (before.wins >= 1 && m_seriesPayout != 1) {
-            record.raisedFrom = std::max(ring.length - before.open - 2, ring.length - ring.held());
-            record.raise = payout;
-            ring.raiseFrom(record.raisedFrom, payout);
-        }
-        const int closing = ring.at(ring.length - 1) + (m_seriesPayout == 1 ? payout : 0);
-        ring.push(closing);
-        ring.push(nextPoint(closing));
-    } else if (!(flags & KTStateEntry::Neutral)) {
-        ring.push(nextPoint(ring.at(ring.length - 1)));
-    }
-}
-
-void KTMethodState::CurveRingUndo::restore(CurveRing &ring) const
-{
-    ring.at(length) = overwritten[0];
-    ring.at(length + 1) = overwritten[1];
-    for (qsizetype i = raisedFrom; raise != 0 && i < length; ++i)
-        ring.at(i) -= raise;
-    ring.at(length - 1) -= lastDelta;
-    ring.length = length;
-    ring.sy = sy;
-    ring.sxy = sxy;
-}
-
-inline void KTMethodState::CurveRing::push(int point)
-{
-    if (window > 0) {
-        if (length >= window) { // the oldest point of the window leaves it
-            const int leaving = at(length - window);
-            sy -= leaving;
-            sxy -= qint64(length - window + 1) * leaving;
-        }
-        sy += point;
-        sxy += qint64(length + 1) * point;
-    }
-    at(length++) = point;
-}
-
-inline void KTMethodState::CurveRing::raiseFrom(qsizetype from, int delta)
-{
-    for (qsizetype i = from; i < length; ++i)
-        at(i) += delta;
-    const qsizetype first = std::max(from, windowStart());
-    if (window > 0 && first < length) {
-        // x runs over first + 1 ... length.
-        sy += qint64(delta) * (length - first);
-        sxy += qint64(delta) * (length * (length + 1) / 2 - first * (first + 1) / 2);
-    }
-}
-
-inline void KTMethodState::CurveRing::raiseLast(int delta)
-{
-    // raiseFrom(length - 1, delta), without the loop: the newest point's x is length.
-    at(length - 1) += delta;
-    if (window > 0 && length > 0 && length - 1 >= windowStart()) {
-        sy += delta;
-        sxy += qint64(delta) * length;
-    }
-}
-
-void KTMethodState::CurveRing::sumWindow(qsizetype size)
-{
-    window = size > 0 && size <= capacity ? int(size) : 0;
-    sy = sxy = 0;
-    if (window == 0)
-        return;
-    for (qsizetype i = windowStart(); i < length; ++i) {
-        sy += at(i);
-        sxy += qint64(i + 1) * at(i);
-    }
-}
-
-void KTMethodState::fillCurveRing(CurveRing &ring, const CurveShape &shape) const
-{
-    CurveTail curve;
-    curveTail(shape, false, CurveRing::capacity, curve);
-    for (qsizetype i = 0; i < curve.tail.size(); ++i)
-        ring.at(curve.first + i) = curve.tail[i];
-    ring.length = curve.points;
-    ring.valid = true;
-    ring.sumWindow(m_config->tendanceWindow);
+        curves().extendCurveRing(m_curveRing, before, entry.flags, entry.numbersPlayed, undo);
 }
 
 void KTMethodState::ensureCurveRing() const
 {
     if (!m_curveRing.valid)
-        fillCurveRing(m_curveRing, currentShape());
+        curves().fillCurveRing(m_curveRing, currentShape());
 }
 
 void KTMethodState::recountFromHistory()
@@ -483,83 +114,17 @@ void KTMethodState::recountFromHistory()
     m_curveRing.valid = false;
 }
 
-// A spin's usual step of the window: the newest entry (with these flags) joins,
-// and the oldest leaves or stays, its flags still in the bits. False, having
-// changed nothing, for any other step.
+// The window's usual step is a slide; any other (a new window size) moves it.
 inline bool KTMethodState::slideWindowCounts(int newestFlags)
 {
     const qsizetype end = m_history.size();
-    const qsizetype start = end - shortTermWindow();
-    WindowCounts &window = m_window;
-    const qsizetype leaving = start - window.start;
-    const qsizetype leaverAge = end - 1 - window.start;
-    if (window.end != end - 1 || start > window.end || leaving < 0 || leaving > 1
-        || (leaving == 1 && leaverAge >= WindowCounts::bitsKept))
-        return false;
-    window.join(newestFlags);
-    if (leaving == 1)
-        window.leaveFromBits(leaverAge);
-    window.start = start;
-    window.end = end;
-    return true;
+    return m_window.slide(end - shortTermWindow(), end, newestFlags);
 }
 
 inline void KTMethodState::updateWindowCounts()
 {
     const qsizetype end = m_history.size();
-    const qsizetype start = end - shortTermWindow();
-    WindowCounts window = m_window;
-    if (end < window.end || start < window.start || start > window.end)
-        window = {start, start};
-    // Entries only ever join at the end and leave at the start. An entry that
-    // leaves within 64 of the newest is taken from the window's bits rather than
-    // read back from the history, whose older block is out of cache by now.
-    for (qsizetype i = window.end; i < end; ++i)
-        window.join(m_history.flagsAt(i));
-    for (qsizetype i = window.start; i < start; ++i) {
-        const qsizetype age = end - 1 - i;
-        if (age < WindowCounts::bitsKept) {
-            window.leaveFromBits(age);
-        } else {
-            const int flags = m_history.flagsAt(i);
-            window.wins -= (flags & KTStateEntry::Won) ? 1 : 0;
-            window.neutral -= (flags & KTStateEntry::Neutral) ? 1 : 0;
-        }
-    }
-    window.start = start;
-    window.end = end;
-    m_window = window;
-}
-
-inline int KTMethodState::numbersPlayedBefore(qsizetype count) const
-{
-    if (count >= m_history.size())
-        return m_numbersPlayedTotal;
-    const qsizetype checkpoint = count / checkpointStride;
-    int sum = m_playedCheckpoints[size_t(checkpoint)];
-    for (qsizetype i = checkpoint * checkpointStride; i < count; ++i)
-        sum += m_history.numbersPlayedAt(i);
-    return sum;
-}
-
-template<typename Visit>
-void KTMethodState::forEachWinBackwards(qsizetype before, Visit &&visit) const
-{
-    qsizetype scanFrom = before - 1;
-    for (auto it = m_recentWins.crbegin(); it != m_recentWins.crend(); ++it) {
-        if (it->index >= before)
-            continue;
-        if (!visit(it->index, it->ecart))
-            return;
-        scanFrom = it->index - 1;
-    }
-    if (qsizetype(m_recentWins.size()) >= m_wins)
-        return;
-    // Wins older than the list: scan for them.
-    for (qsizetype i = scanFrom; i >= 0; --i) {
-        if (m_history.wonAt(i) && !visit(i, m_history.ecartAt(i)))
-            return;
-    }
+    m_window.moveTo(m_history, end - shortTermWindow(), end);
 }
 
 // ---------------------------------------------------------------------------
@@ -821,299 +386,32 @@ std::optional<double> KTMethodState::rankingScore(int sortType) const
 
 QList<int> KTMethodState::balanceCurve(bool extended) const
 {
-    // Segments: the gap of every win in order, then the open gap (twice when extended).
-    QList<int> segments;
-    for (qsizetype i = 0; i < m_history.size(); ++i) {
-        if (m_history.wonAt(i))
-            segments.append(m_history.ecartAt(i));
-    }
-    const int open = m_currentEcart;
-    segments.append(open);
-    if (extended)
-        segments.append(open);
-
-    QList<int> curve;
-    int sum = 0;
-    qsizetype i = 0;
-    const qsizetype last = segments.size() - 1;
-    for (qsizetype k = 0; k <= last; ++k) {
-        for (int r = 0; r <= segments[k]; ++r) {
-            if (i < m_history.size())
-                sum -= m_history.numbersPlayedAt(i++);
-            curve.append(sum);
-        }
-        if (k == last)
-            break;
-        if (k != last - 1 || m_seriesPayout == 1)
-            sum += m_seriesPayout + 1;
-        curve.append(sum);
-    }
-    return curve;
-}
-
-qsizetype KTMethodState::curveLength(const CurveShape &shape, bool extended)
-{
-    // Every segment of gap g gives g + 1 points, every segment but the last one more.
-    const qsizetype copies = extended ? 2 : 1;
-    const qsizetype segments = shape.wins + copies;
-    return qsizetype(shape.closedGapsSum) + shape.wins + (qsizetype(shape.open) + 1) * copies + segments - 1;
-}
-
-// A point after the c-th step through the entries (c counted over all segments) is
-// minus the numbers played in the first min(c, n) entries plus the payouts added
-// before its segment: every segment before the last adds one, except the
-// second-to-last unless the payout is 1.
-
-[[gnu::always_inline]] inline int KTMethodState::lastBalance(const CurveShape &shape) const
-{
-    const qsizetype lastSegment = shape.wins + 1;
-    const qsizetype payouts = lastSegment - (m_seriesPayout == 1 ? 0 : 1);
-    const qsizetype steps = qsizetype(shape.closedGapsSum) + shape.wins + (qsizetype(shape.open) + 1) * 2;
-    return (m_seriesPayout + 1) * int(payouts) - numbersPlayedBefore(std::min(steps, shape.entries));
-}
-
-void KTMethodState::curveTail(const CurveShape &shape, bool extended, qsizetype wanted, CurveTail &out) const
-{
-    const qsizetype n = shape.entries;
-    const qsizetype copies = extended ? 2 : 1;
-    const qsizetype lastSegment = shape.wins + copies - 1;
-    out.points = curveLength(shape, extended);
-    const qsizetype take = std::clamp<qsizetype>(wanted, 0, out.points);
-    out.first = out.points - take;
-    out.tail.resize(take);
-    if (take == 0)
-        return;
-
-    // The gaps of the segments that the tail reaches, newest first: every segment
-    // gives its gap + 1 points, and all but the oldest one the point before it.
-    QVarLengthArray<int, 64> gaps;
-    qsizetype covered = 0;
-    const auto addGap = [&](int gap) {
-        gaps.append(gap);
-        covered += qsizetype(gap) + 2;
-        return covered < take + 1;
-    };
-    if (addGap(shape.open) && (!extended || addGap(shape.open)))
-        forEachWinBackwards(n, [&](qsizetype, int ecart) { return addGap(ecart); });
-
-    // The steps through the entries run from `step` down; the numbers played that
-    // the walk takes back are read in one go.
-    qsizetype step = qsizetype(shape.closedGapsSum) + shape.wins + (qsizetype(shape.open) + 1) * copies;
-    const qsizetype newestEntry = std::min(step, n);
-    const qsizetype oldestEntry = std::max<qsizetype>(0, newestEntry - take);
-    QVarLengthArray<int, 128> played(newestEntry - oldestEntry);
-    m_history.copyNumbersPlayed(oldestEntry, newestEntry, played.data());
-    int sum = numbersPlayedBefore(newestEntry);
-
-    const int payout = m_seriesPayout + 1;
-    qsizetype segment = lastSegment;
-    qsizetype payouts = lastSegment == 0 ? 0 : lastSegment - (m_seriesPayout == 1 ? 0 : 1);
-    int *points = out.tail.data();
-    qsizetype pos = take;
-    for (const int gap : gaps) {
-        const int level = payout * int(payouts);
-        const qsizetype count = std::min<qsizetype>(qsizetype(gap) + 1, pos);
-        for (qsizetype r = 0; r < count; ++r, --step) {
-            points[--pos] = level - sum;
-            if (step <= n) // steps past the history take nothing
-                sum -= played[step - 1 - oldestEntry];
-        }
-        if (pos == 0 || segment == 0)
-            return;
-        // The point that closes the segment before this one.
-        points[--pos] = level - sum;
-        if (pos == 0)
-            return;
-        --segment;
-        if (segment != lastSegment - 1 || m_seriesPayout == 1)
-            --payouts;
-    }
-}
-
-KTMethodState::CurveShape KTMethodState::shapeBefore(qsizetype entries) const
-{
-    if (entries >= m_history.size())
-        return currentShape();
-    const qsizetype from = entries / shapeCheckpointStride * shapeCheckpointStride;
-    const ShapeCheckpoint &checkpoint = m_shapeCheckpoints[size_t(entries / shapeCheckpointStride)];
-    CurveShape shape{from, checkpoint.wins, checkpoint.closedGapsSum, checkpoint.open};
-    for (qsizetype i = from; i < entries; ++i)
-        shape.advance(m_history.flagsAt(i));
-    return shape;
+    return curves().balanceCurve(extended);
 }
 
 double KTMethodState::tendanceOfEntry(const void *state, qsizetype index)
 {
-    const auto *self = static_cast<const KTMethodState *>(state);
-    return self->tendanceOfShape(self->shapeBefore(index + 1));
-}
-
-double KTMethodState::tendanceOfShape(const CurveShape &shape) const
-{
-    const qsizetype points = curveLength(shape, false);
-    if (points < m_config->tendanceMinPoints || points == 0)
-        return notANumber;
-    const qsizetype n = std::min<qsizetype>(m_config->tendanceWindow, points);
-    CurveTail curve;
-    curveTail(shape, false, n, curve);
-    return m_config->tendanceFactor * fitSlope(curve.tail.data(), curve.first, points - n, n);
-}
-
-// Inlined into the tendance of the spin's step.
-[[gnu::always_inline]] inline double KTMethodState::tendanceOfRing(const CurveRing &ring, const CurveShape &shape) const
-{
-    const qsizetype points = curveLength(shape, false);
-    if (points < m_config->tendanceMinPoints || points == 0)
-        return notANumber;
-    const qsizetype n = std::min<qsizetype>(m_config->tendanceWindow, points);
-    Q_ASSERT(ring.length == points && n <= CurveRing::capacity);
-    qint64 sy = ring.sy, sxy = ring.sxy;
-    if (ring.window != m_config->tendanceWindow) { // summed for another window
-        sy = sxy = 0;
-        for (qsizetype i = points - n; i < points; ++i) {
-            sy += ring.at(i);
-            sxy += qint64(i + 1) * ring.at(i);
-        }
-    }
-#ifndef QT_NO_DEBUG
-    // Debug builds (the sanitizer suites) check every ring and its sums against the walk.
-    CurveTail check;
-    curveTail(shape, false, n, check);
-    qint64 checkY = 0, checkXY = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        Q_ASSERT_X(ring.at(points - n + i) == check.tail[i], "tendanceOfRing", "the curve ring differs from the history");
-        checkY += check.tail[i];
-        checkXY += qint64(points - n + i + 1) * check.tail[i];
-    }
-    Q_ASSERT_X(checkY == sy && checkXY == sxy, "tendanceOfRing", "the ring's sums differ from its points");
-#endif
-    return m_config->tendanceFactor * KTStatRules::slopeOfSums(sy, sxy, points - n, n);
+    const KTBalanceCurves curve = static_cast<const KTMethodState *>(state)->curves();
+    return curve.tendanceOfShape(curve.shapeBefore(index + 1));
 }
 
 double KTMethodState::computeTendanceValue() const
 {
-    if (!ringCoversWindow())
-        return tendanceOfShape(currentShape());
+    const KTBalanceCurves curve = curves();
+    if (!curve.ringCoversWindow())
+        return curve.tendanceOfShape(curve.currentShape());
     ensureCurveRing();
-    return tendanceOfRing(m_curveRing, currentShape());
+    return curve.tendanceOfRing(m_curveRing, curve.currentShape());
 }
 
 void KTMethodState::tendanceValues(qsizetype from, qsizetype to, QList<double> &out) const
 {
-    out.clear();
-    from = std::max<qsizetype>(from, 0);
-    to = std::min(to, m_history.size());
-    if (from >= to)
-        return;
-    out.reserve(to - from);
-    // The entries whose tendance is no longer kept are worked out in one walk
-    // forward, the curve's newest points moved on entry by entry as in play.
-    const qsizetype walkTo = !ringCoversWindow() || m_history.hasPinnedTendances()
-                                 ? from
-                                 : std::min(to, m_history.firstKeptTendance());
-    if (from < walkTo) {
-        CurveShape shape = shapeBefore(from);
-        CurveRing ring;
-        fillCurveRing(ring, shape);
-        for (qsizetype i = from; i < walkTo; ++i) {
-            const int flags = m_history.flagsAt(i);
-            extendCurveRing(ring, shape, flags, m_history.numbersPlayedAt(i));
-            shape.advance(flags);
-            out.append(tendanceOfRing(ring, shape));
-        }
-    }
-    for (qsizetype i = std::max(from, walkTo); i < to; ++i)
-        out.append(m_history.tendanceAt(i));
+    curves().tendanceValues(from, to, out);
 }
 
 KTMethodState::TrendSignal KTMethodState::computeTrendSignal() const
 {
-    return trendSignalOf(currentShape());
-}
-
-// The extended curve repeats the open segment: up to the last win's closing
-// point it is the plain curve; from there on it pays that win, which the plain
-// curve leaves unpaid as its second-to-last segment (unless the payout is 1,
-// when both pay it). After the plain curve's last point come the first copy's
-// closing point (paid only when the payout is 1) and the second copy's points,
-// which go on through the entries and take nothing past the history.
-bool KTMethodState::extendedTailFromRing(const CurveRing &ring, const CurveShape &shape, qsizetype wanted,
-                                         CurveTail &out) const
-{
-    const qsizetype plain = curveLength(shape, false);
-    Q_ASSERT(ring.valid && ring.length == plain);
-    const qsizetype added = qsizetype(shape.open) + 2;
-    out.points = plain + added;
-    const qsizetype take = std::clamp<qsizetype>(wanted, 0, out.points);
-    const qsizetype fromRing = std::max<qsizetype>(take - added, 0);
-    if (fromRing > ring.held() || plain == 0)
-        return false;
-    out.first = out.points - take;
-    out.tail.resize(take);
-
-    const int payout = m_seriesPayout + 1;
-    const int raise = m_seriesPayout != 1 && shape.wins >= 1 ? payout : 0;
-    const qsizetype raisedFrom = plain - added; // the last win's closing point
-    const auto plainPoint = [&](qsizetype index) {
-        return ring.points[size_t(index & (CurveRing::capacity - 1))] + (index >= raisedFrom ? raise : 0);
-    };
-    int *points = out.tail.data();
-    for (qsizetype i = 0; i < fromRing; ++i)
-        points[i] = plainPoint(out.first + i);
-
-    // The added points, oldest first; only the newest `take` of them are kept.
-    const qsizetype entries = shape.entries;
-    qsizetype step = qsizetype(shape.closedGapsSum) + shape.wins + shape.open + 1; // the plain curve's steps
-    int point = plainPoint(plain - 1) + (m_seriesPayout == 1 ? payout : 0);
-    const qsizetype skipped = added - (take - fromRing);
-    qsizetype pos = fromRing;
-    for (qsizetype j = 0; j < added; ++j) {
-        if (j > 0 && ++step <= entries)
-            point -= m_history.numbersPlayedAt(step - 1);
-        if (j >= skipped)
-            points[pos++] = point;
-    }
-#ifndef QT_NO_DEBUG
-    CurveTail check;
-    curveTail(shape, true, wanted, check);
-    Q_ASSERT_X(check.first == out.first && std::equal(out.tail.begin(), out.tail.end(), check.tail.begin(),
-                                                      check.tail.end()),
-               "extendedTailFromRing", "the extended curve from the ring differs from the history");
-#endif
-    return true;
-}
-
-KTMethodState::TrendSignal KTMethodState::trendSignalOf(const CurveShape &shape, const CurveRing *ring) const
-{
-    TrendSignal result;
-    result.balance = lastBalance(shape);
-    const qsizetype m = curveLength(shape, true);
-    const qsizetype window = m < 60 ? m_config->trendWindow : 30;
-    if (window <= 0 || m < window)
-        return result;
-
-    CurveTail curve;
-    const auto readTail = [&](qsizetype wanted) {
-        if (!ring || !extendedTailFromRing(*ring, shape, wanted, curve))
-            curveTail(shape, true, wanted, curve);
-    };
-    const qsizetype k = std::min(window, m - window);
-    // From the ring both regressions' points come in one go; from the history
-    // the earlier ones are read only when needed.
-    readTail(ring ? window + k : window);
-    const Line recent = fitLine(curve.tail.data(), curve.first, m - window, window);
-    const double g = recent.at(double(m - window));
-    if (recent.slope * double(window - 1) > 0 && m >= 2 * window - 1) {
-        // Only a rising line needs the points before it.
-        if (curve.first > m - window - k)
-            readTail(window + k);
-        const Line earlier = fitLine(curve.tail.data(), curve.first, m - window - k, k);
-        if (earlier.slope * double(k - 1) > 0)
-            result.signal = std::abs(earlier.at(double(m - window - 1)) - g) > 65 ? 0 : 1;
-    }
-    if (result.signal == 1)
-        result.signal = result.balance >= m_config->trendBalanceMin ? 1 : 0;
-    return result;
+    return curves().trendSignalOf(currentShape());
 }
 
 // ---------------------------------------------------------------------------
@@ -1262,10 +560,10 @@ void KTMethodState::prefetch(int stage, int result) const
     case 1: {
         // Of the ring's points, those around the newest and the one leaving the
         // tendance's window.
-        const CurveRing &ring = m_curveRing;
-        prefetchLines<true>(&ring.points[size_t((ring.length - 1) & (CurveRing::capacity - 1))], 1);
-        prefetchLines<true>(&ring.points[size_t((ring.length + 1) & (CurveRing::capacity - 1))], 1);
-        prefetchLines<true>(&ring.points[size_t((ring.length - ring.window) & (CurveRing::capacity - 1))], 1);
+        const KTCurveRing &ring = m_curveRing;
+        prefetchLines<true>(&ring.points[size_t((ring.length - 1) & (KTCurveRing::capacity - 1))], 1);
+        prefetchLines<true>(&ring.points[size_t((ring.length + 1) & (KTCurveRing::capacity - 1))], 1);
+        prefetchLines<true>(&ring.points[size_t((ring.length - ring.window) & (KTCurveRing::capacity - 1))], 1);
         // The method's win test, table sizes and lock (its first line), which
         // every pass takes.
         prefetchLines<true>(m_method.get(), 1);
@@ -1281,7 +579,7 @@ void KTMethodState::prefetch(int stage, int result) const
             prefetchLines<true>(&m_recentWins, bytesBetween(&m_recentWins, &m_dominantEcarts) + 64);
             prefetchLines(m_recentWins.data()
                               + std::max<std::ptrdiff_t>(std::ptrdiff_t(m_recentWins.size()) - 4, 0),
-                          4 * sizeof(RecentWin));
+                          4 * sizeof(KTRecentWins::Win));
         }
         // The table's lists: the method's own step reads them; of a plain list
         // (most of the catalogue) a spin reads at most the items, for the zero.
@@ -1329,10 +627,10 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         // tendance, on the shape that the history had before, and only then; a
         // positive signal needs that history's balance at its minimum, which
         // spares the two regressions to most states.
-        const CurveShape before = currentShape();
-        const int balanceBefore = lastBalance(before);
+        const KTCurveShape before = currentShape();
+        const int balanceBefore = curves().lastBalance(before);
         ensureCurveRing();
-        CurveRingUndo ringChange;
+        KTCurveRingUndo ringChange;
         KTStateEntry entry;
         entry.value = value;
         entry.numbersPlayed = play.numbersPlayed;
@@ -1347,9 +645,9 @@ void KTMethodState::addResult(int value, int replayIndex, const KTGameSnapshot &
         entry.tendanceValue = computeTendanceValue();
         if (entry.tendanceValue > m_config->tendanceBand + m_scoreOffset
             && balanceBefore >= m_config->trendBalanceMin) {
-            CurveRing ringBefore = m_curveRing;
+            KTCurveRing ringBefore = m_curveRing;
             ringChange.restore(ringBefore);
-            if (trendSignalOf(before, &ringBefore).signal > 0)
+            if (curves().trendSignalOf(before, &ringBefore).signal > 0)
                 entry.flags |= KTStateEntry::TrendSignal;
         }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "ktbalancecurve.h"
+#include "ktbitlist.h"
 #include "ktenums.h"
 #include "ktmethod.h"
 #include "ktmethodcontext.h"
+#include "ktrecentwins.h"
+#include "ktstatehistory.h"
 #include "ktstatrules.h"
+#include "ktstatsconfig.h"
+#include "ktwindowcounts.h"
 
-#include <QHash>
 #include <QList>
 #include <QVarLengthArray>
 
@@ -13,303 +18,16 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace KT {
 
 class KTMethodInterface;
-
-/// One spin in which the method had something on the table.
-struct KTStateEntry {
-    enum Flag : int {
-        Won = 1,
-        TrendSignal = 2,           // positive trend signal and tendance above the "up" threshold
-        WonInBlock = 4,            // won, and the gap closed lies in the block
-        WasActive = 8,             // the player was playing the method
-        BalancePositive = 16,      // extended balance above zero before the spin
-        Neutral = 32,              // a zero that the method does not cover, with zeroNeutral on
-        WonOnDominant = 64,        // won, and the gap closed is a dominant gap
-        ConfirmedDominant = 128,   // confirmedDominantCount(0, 1) > 0 after the spin
-    };
-
-    int32_t value = 0;
-    int32_t numbersPlayed = 0;
-    double tendanceValue = 0.0; // NaN while the history is too short
-    int32_t ecart = 0;          // for a win, the gap it closed; 0 otherwise
-    int32_t flags = 0;
-
-    bool won() const { return flags & Won; }
-    bool neutral() const { return flags & Neutral; }
-
-    friend bool operator==(const KTStateEntry &a, const KTStateEntry &b);
-};
-static_assert(sizeof(KTStateEntry) == 24);
-
-/// The entries of a state, oldest first, stored narrow: 2 or 3 bytes an entry in
-/// fixed blocks that never move, instead of the 24 of KTStateEntry. An entry
-/// whose value or numbers played do not fit the narrow columns is kept
-/// whole on the side. Entries are read by value.
-///
-/// The tendance, 8 bytes and as many as the rest together, is kept only for the
-/// newest entries, which the per-spin walks read; an older one is worked out
-/// again from the entries before it by the tendance source (the state), which
-/// gives the same bits: the regression's sums are exact integers.
-class KTStateHistory
-{
-public:
-    class const_iterator
-    {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = KTStateEntry;
-        using difference_type = qsizetype;
-        using pointer = void;
-        using reference = KTStateEntry;
-
-        const_iterator() = default;
-        const_iterator(const KTStateHistory *history, qsizetype index)
-            : m_history(history)
-            , m_index(index)
-        {
-        }
-        KTStateEntry operator*() const { return m_history->at(m_index); }
-        const_iterator &operator++()
-        {
-            ++m_index;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator before = *this;
-            ++m_index;
-            return before;
-        }
-        friend bool operator==(const const_iterator &a, const const_iterator &b) { return a.m_index == b.m_index; }
-
-    private:
-        const KTStateHistory *m_history = nullptr;
-        qsizetype m_index = 0;
-    };
-
-    KTStateHistory();
-    ~KTStateHistory();
-    KTStateHistory(const KTStateHistory &) = delete;
-    KTStateHistory &operator=(const KTStateHistory &) = delete;
-
-    qsizetype size() const { return m_size; }
-    bool isEmpty() const { return m_size == 0; }
-    KTStateEntry at(qsizetype index) const
-    {
-        KTStateEntry entry = storedAt(index);
-        entry.tendanceValue = tendanceAt(index);
-        return entry;
-    }
-    /// The entry without its tendance (not set), for the walks that do not
-    /// read it: an older tendance is worked out again, a stored column is not.
-    KTStateEntry storedAt(qsizetype index) const
-    {
-        const Block &b = block(index);
-        const qsizetype i = index & blockMask;
-        if (b.cells[i].value == wideMarker && !m_wide.isEmpty())
-            return wideEntry(index);
-        KTStateEntry entry;
-        entry.value = b.cells[i].value;
-        entry.numbersPlayed = playedAt(b, i);
-        entry.flags = b.cells[i].flags;
-        entry.ecart = (entry.flags & KTStateEntry::Won) ? gapBefore(index) : 0;
-        return entry;
-    }
-    KTStateEntry operator[](qsizetype index) const { return at(index); }
-    KTStateEntry first() const { return at(0); }
-    KTStateEntry last() const { return at(m_size - 1); }
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, m_size}; }
-
-    // Single columns, for the walks that need no more.
-    bool wonAt(qsizetype index) const { return flagsAt(index) & KTStateEntry::Won; }
-    int lastFlags() const { return flagsAt(m_size - 1); }
-    double lastTendance() const { return tendanceAt(m_size - 1); }
-    int flagsAt(qsizetype index) const
-    {
-        const Block &b = block(index);
-        const qsizetype i = index & blockMask;
-        return (b.cells[i].value != wideMarker || m_wide.isEmpty()) ? b.cells[i].flags : wideEntry(index).flags;
-    }
-    int numbersPlayedAt(qsizetype index) const
-    {
-        const Block &b = block(index);
-        const qsizetype i = index & blockMask;
-        return (b.cells[i].value != wideMarker || m_wide.isEmpty()) ? playedAt(b, i) : wideEntry(index).numbersPlayed;
-    }
-    /// For a win, the gap it closed: the entries after the win before it that
-    /// were not neutral; 0 otherwise.
-    int ecartAt(qsizetype index) const { return wonAt(index) ? gapBefore(index) : 0; }
-    double tendanceAt(qsizetype index) const
-    {
-        if (index >= m_size - m_tendancesHeld)
-            return m_tendances[size_t(index & tendanceMask)];
-        return olderTendance(index);
-    }
-    /// numbersPlayed of the entries from ... to - 1, into out.
-    void copyNumbersPlayed(qsizetype from, qsizetype to, int *out) const;
-
-    /// A copy of every entry, for callers that keep a list.
-    QList<KTStateEntry> toList() const;
-
-    void append(const KTStateEntry &entry)
-    {
-        // Every spin of every state appends: the usual entry (narrow, within the
-        // newest block, its numbers played kept as the block keeps them) is written
-        // here, the others out of line.
-        const qsizetype i = m_size & blockMask;
-        const bool narrow = entry.value > wideMarker && entry.value <= INT8_MAX && entry.numbersPlayed >= 0
-                            && entry.numbersPlayed <= UINT8_MAX && (entry.flags & ~0xFF) == 0;
-        if (i == 0 || !narrow || !m_wide.isEmpty() || (!m_newestPlayed && entry.numbersPlayed != m_newestCommon)) {
-            appendEntry(entry);
-            return;
-        }
-#ifndef QT_NO_DEBUG
-        checkLeavingTendance();
-#endif
-        m_tendances[size_t(m_size & tendanceMask)] = entry.tendanceValue;
-        m_newest->cells[i] = {int8_t(entry.value), uint8_t(entry.flags)};
-        if (m_newestPlayed)
-            m_newestPlayed[i] = uint8_t(entry.numbersPlayed);
-        ++m_size;
-        Q_ASSERT_X(entry.ecart == ecartAt(m_size - 1), "KTStateHistory::append", "the gap is not the one counted back");
-        m_tendancesHeld = int(std::min<qsizetype>(m_tendancesHeld + 1, tendancesKept));
-    }
-    /// Changes the tendance value and flags of the newest entry.
-    void setLastTendanceAndFlags(double tendanceValue, int flags)
-    {
-        const qsizetype index = m_size - 1;
-        Block::Cell &cell = m_newest->cells[index & blockMask];
-        if (cell.value == wideMarker || (flags & ~0xFF) != 0) {
-            rewriteEntry(index, tendanceValue, flags);
-            return;
-        }
-        m_tendances[size_t(index & tendanceMask)] = tendanceValue;
-        cell.flags = uint8_t(flags);
-    }
-    /// Asks the processor for the memory that the next entry's append and the
-    /// reads of entry `older` (none when negative) will touch (see
-    /// KTMethodState::prefetch).
-    void prefetch(int stage, qsizetype older) const;
-    void removeLast();
-    void clear();
-
-    /// Works out the tendance of the entry at index from the entries up to it.
-    using TendanceSource = double (*)(const void *owner, qsizetype index);
-    void setTendanceSource(const void *owner, TendanceSource source);
-    /// Keeps every tendance as it stands, for a change of what they are worked
-    /// out with (a new statistics config).
-    void pinTendances();
-    bool hasPinnedTendances() const { return !m_cold->pinnedTendances.isEmpty(); }
-    /// The oldest entry whose tendance is kept.
-    qsizetype firstKeptTendance() const { return m_size - m_tendancesHeld; }
-
-private:
-    static constexpr int blockBits = 8;
-    static constexpr qsizetype blockSize = qsizetype(1) << blockBits;
-    static constexpr qsizetype blockMask = blockSize - 1;
-    static constexpr int8_t wideMarker = INT8_MIN; // in `value`: the entry is kept whole in m_wide
-    // Tendances kept: more than the short-term window's default, so that the
-    // per-spin walks over it find them all.
-    static constexpr qsizetype tendancesKept = 256; // a power of two
-    static constexpr qsizetype tendanceMask = tendancesKept - 1;
-
-    // The gap a win closed is not stored: it is counted back from the flags.
-    struct Block {
-        // An entry's value and flags side by side: a spin reads and writes both,
-        // so they take one cache line, not two.
-        struct Cell {
-            int8_t value;
-            uint8_t flags;
-        };
-        Cell cells[blockSize];
-        // The numbers played: most methods cover as many numbers every spin, so a
-        // block keeps one count until an entry differs, then one per entry.
-        uint8_t commonPlayed = 0;
-        std::unique_ptr<uint8_t[]> played;
-    };
-
-    // The newest block from the address kept at hand, the others from the list.
-    const Block &block(qsizetype index) const
-    {
-        const size_t k = size_t(index >> blockBits);
-        return k + 1 == m_blocks.size() ? *m_newest : *m_blocks[k];
-    }
-    Block &block(qsizetype index) { return const_cast<Block &>(std::as_const(*this).block(index)); }
-    // A block's numbers-played column (null when it has none) and common count;
-    // the newest block's from the copies at hand.
-    uint8_t *playedColumn(const Block &b) const { return &b == m_newest ? m_newestPlayed : b.played.get(); }
-    uint8_t commonPlayed(const Block &b) const { return &b == m_newest ? m_newestCommon : b.commonPlayed; }
-    int playedAt(const Block &b, qsizetype i) const
-    {
-        const uint8_t *column = playedColumn(b);
-        return column ? column[i] : commonPlayed(b);
-    }
-    /// Points m_newest and its copies at the last block.
-    void takeNewestFromList();
-    // Out of line, so that the column reads stay small enough to inline.
-    KTStateEntry wideEntry(qsizetype index) const;
-    double olderTendance(qsizetype index) const;
-    int gapBefore(qsizetype index) const;
-    void store(qsizetype index, const KTStateEntry &entry);
-    // append's and setLastTendanceAndFlags' other entries.
-    void appendEntry(const KTStateEntry &entry);
-    void rewriteEntry(qsizetype index, double tendanceValue, int flags);
-#ifndef QT_NO_DEBUG
-    // Debug builds (the sanitizer suites) check that the tendance leaving the ring
-    // is worked out again to the same bits.
-    void checkLeavingTendance() const;
-#endif
-
-    // What the rare paths read: older tendances and where they come from.
-    struct Cold {
-        QHash<qsizetype, double> pinnedTendances;
-        const void *tendanceOwner = nullptr;
-        TendanceSource tendanceSource = nullptr;
-    };
-
-    std::vector<std::unique_ptr<Block>> m_blocks;
-    qsizetype m_size = 0;
-    QHash<qsizetype, KTStateEntry> m_wide;
-    // The newest tendances, a ring indexed by entry: entries size - held ... size - 1.
-    std::unique_ptr<double[]> m_tendances;
-    // The last block, and copies of its numbers-played column and common count
-    // (null and 0 without blocks): a spin appends to that block, and reading them
-    // here spares it the list's line and the block's last line, two more lines
-    // to wait for in a pass over thousands of states.
-    Block *m_newest = nullptr;
-    uint8_t *m_newestPlayed = nullptr;
-    int m_tendancesHeld = 0;
-    uint8_t m_newestCommon = 0;
-    std::unique_ptr<Cold> m_cold;
-};
-
-/// Statistics constants; one shared default, a method may be given its own.
-struct KTStatsConfig {
-    int shortTermCount = 50;
-    int tendanceMinPoints = 10;
-    int tendanceWindow = 25;
-    int tendanceFactor = 29;
-    double tendanceBand = 60.0;
-    int wheelSize = 37;
-    int seriesPayout = 35;
-    bool zeroNeutral = false;
-    int trendBalanceMin = 50;
-    int trendWindow = 25;
-    bool blockMaxFromDominant = true;
-
-    static const KTStatsConfig &sharedDefault();
-};
 
 /// A method's record and statistics: one history entry per spin in which it
 /// played, and from that the gaps, the block and dominant gaps, the tendance,
@@ -360,10 +78,7 @@ public:
         VisibleSplit = 4,
     };
 
-    struct TrendSignal {
-        int signal = -1; // -1 no signal, 0 rejected, 1 positive
-        int balance = 0; // last point of the extended balance curve
-    };
+    using TrendSignal = KTTrendSignal;
 
     KTMethodState(std::unique_ptr<KTMethod> method, int methodId, double scoreOffset);
     ~KTMethodState();
@@ -623,117 +338,29 @@ private:
     static void countBoardChange() { s_boardChanges.fetch_add(1, std::memory_order_relaxed); }
     static inline std::atomic<uint64_t> s_boardChanges = 0;
 
-    // What places the balance curves: the first `entries` entries of the history,
-    // their wins, the sum of the gaps those closed and the open gap after them.
-    struct CurveShape {
-        qsizetype entries = 0;
-        int wins = 0;
-        qint64 closedGapsSum = 0;
-        int open = 0;
-        /// Takes in the next entry, given its flags.
-        void advance(int flags)
-        {
-            ++entries;
-            if (flags & KTStateEntry::Won) {
-                ++wins;
-                closedGapsSum += open;
-                open = 0;
-            } else if (!(flags & KTStateEntry::Neutral)) {
-                ++open;
-            }
-        }
-    };
-    // Where the newest points of a balance curve come from.
-    struct CurveTail {
-        qsizetype points = 0;   // length of the whole curve
-        qsizetype first = 0;    // index of tail[0] in the curve
-        QVarLengthArray<int, 128> tail;
-    };
-
-    // The newest points of the balance curve (not extended), brought up to date
-    // entry by entry, so that the tendance of a spin needs no walk back through
-    // the history. Rebuilt from the history after a withdrawal or a new config.
-    struct CurveRing {
-        // A power of two; enough for the trend signal's two regressions (30 + 30
-        // points of the extended curve, of which the last two are not in the ring).
-        static constexpr qsizetype capacity = 64;
-        qsizetype length = 0; // points of the whole curve; the ring holds the newest
-        // The tendance's regression sums over the newest min(window, length)
-        // points, y and (index + 1) * y, kept as the points move (window 0: none).
-        int window = 0;
-        bool valid = false;
-        qint64 sy = 0;
-        qint64 sxy = 0;
-        std::array<int, capacity> points{};
-        int &at(qsizetype point) { return points[size_t(point & (capacity - 1))]; }
-        int at(qsizetype point) const { return points[size_t(point & (capacity - 1))]; }
-        qsizetype held() const { return std::min(length, capacity); }
-        qsizetype windowStart() const { return std::max<qsizetype>(length - window, 0); }
-        /// Appends the curve's next point.
-        void push(int point);
-        /// Adds delta to the points from `from` (held) to the newest.
-        void raiseFrom(qsizetype from, int delta);
-        /// Adds delta to the newest point.
-        void raiseLast(int delta);
-        /// Works the sums out again from the points, for a window of that many.
-        void sumWindow(qsizetype size);
-    };
-    // What one entry changed in a ring, so that the ring as it stood before can
-    // be had back when needed, instead of copied before every entry.
-    struct CurveRingUndo {
-        qsizetype length = 0;
-        qint64 sy = 0;
-        qint64 sxy = 0;
-        std::array<int, 2> overwritten{}; // the slots of points length and length + 1
-        int lastDelta = 0;                // added to point length - 1
-        qsizetype raisedFrom = 0;         // raise added to the points raisedFrom ... length - 1
-        int raise = 0;
-        /// Takes ring back to where it stood (the changes undone newest first).
-        void restore(CurveRing &ring) const;
-    };
     Playing playing() const;
-    CurveShape currentShape() const { return {m_history.size(), m_wins, m_closedGapsSum, m_currentEcart}; }
-    static qsizetype curveLength(const CurveShape &shape, bool extended);
-    /// The newest min(wanted, length) points of a balance curve.
-    void curveTail(const CurveShape &shape, bool extended, qsizetype wanted, CurveTail &out) const;
-    /// The last point of the extended curve.
-    int lastBalance(const CurveShape &shape) const;
-    /// The shape of the first `entries` entries of the history.
-    CurveShape shapeBefore(qsizetype entries) const;
-    /// The tendance value of the curve that shape places (NaN when too short).
-    double tendanceOfShape(const CurveShape &shape) const;
+    KTCurveShape currentShape() const { return {m_history.size(), m_wins, m_closedGapsSum, m_currentEcart}; }
+    /// The balance curves of the history as it stands.
+    KTBalanceCurves curves() const
+    {
+        return {m_history, currentShape(), m_numbersPlayedTotal, m_recentWins, m_playedCheckpoints,
+                m_shapeCheckpoints, m_seriesPayout, m_config};
+    }
     /// The tendance source of m_history.
     static double tendanceOfEntry(const void *state, qsizetype index);
-    /// The trend signal of the curves that shape places; ring, when given, holds
-    /// the newest points of shape's (not extended) curve.
-    TrendSignal trendSignalOf(const CurveShape &shape, const CurveRing *ring = nullptr) const;
-    /// The newest min(wanted, length) points of shape's extended curve, made from a
-    /// ring that holds the newest points of its plain curve; false when the ring
-    /// does not hold enough of them.
-    bool extendedTailFromRing(const CurveRing &ring, const CurveShape &shape, qsizetype wanted,
-                              CurveTail &out) const;
-    /// Sum of numbersPlayed over the first count entries.
-    int numbersPlayedBefore(qsizetype count) const;
     /// Visits the won entries before index `before`, from the newest backwards,
     /// while visit(index, ecart) is true.
     template<typename Visit>
-    void forEachWinBackwards(qsizetype before, Visit &&visit) const;
+    void forEachWinBackwards(qsizetype before, Visit &&visit) const
+    {
+        m_recentWins.forEachBackwards(m_history, m_wins, before, visit);
+    }
     /// Adds the entry at `index` (the newest so far) to the running values.
     void countEntry(qsizetype index, const KTStateEntry &entry);
     /// Appends an entry and brings the running values up to date; undo, when
     /// given, gets what the entry changed in the curve ring.
-    void recordEntry(const KTStateEntry &entry, CurveRingUndo *undo = nullptr);
-    /// Moves the curve ring past the entry just appended; before is the shape
-    /// the history had without it.
-    void extendCurveRing(CurveRing &ring, const CurveShape &before, int flags, int numbersPlayed,
-                         CurveRingUndo *undo = nullptr) const;
-    /// Fills ring with the newest points of the curve that shape places.
-    void fillCurveRing(CurveRing &ring, const CurveShape &shape) const;
+    void recordEntry(const KTStateEntry &entry, KTCurveRingUndo *undo = nullptr);
     void ensureCurveRing() const;
-    /// Whether the curve ring holds all the points the tendance's regression reads.
-    bool ringCoversWindow() const { return m_config->tendanceWindow <= CurveRing::capacity; }
-    /// The tendance value from a ring that holds the newest points of shape's curve.
-    double tendanceOfRing(const CurveRing &ring, const CurveShape &shape) const;
     /// Recomputes every running value from the history.
     void recountFromHistory();
     void countGapInHistogram(int gap);
@@ -758,104 +385,15 @@ private:
     template<typename T>
     bool updateSetting(T &field, T value);
 
-    // Running values over m_history.
-    static constexpr qsizetype checkpointStride = 16;
-    static constexpr qsizetype shapeCheckpointStride = 128;
-    static constexpr size_t recentWinsKept = 64;
-
-    // Counts over the entries start ... end - 1, the short-term window when last updated.
-    struct WindowCounts {
-        static constexpr qsizetype bitsKept = 64;
-        qsizetype start = 0;
-        qsizetype end = 0;
-        int wins = 0;
-        int neutral = 0;
-        // Bit k: whether entry end - 1 - k won (is neutral), for the entries
-        // that joined the window since it was last started again.
-        quint64 wonBits = 0;
-        quint64 neutralBits = 0;
-
-        /// The entry after the window, with these flags, joins it.
-        void join(int flags)
-        {
-            const unsigned won = unsigned(flags) & KTStateEntry::Won;
-            const unsigned isNeutral = (flags & KTStateEntry::Neutral) ? 1 : 0;
-            wins += int(won);
-            neutral += int(isNeutral);
-            wonBits = (wonBits << 1) | won;
-            neutralBits = (neutralBits << 1) | isNeutral;
-        }
-        /// The entry `age` entries before the newest one leaves, its flags read from the bits.
-        void leaveFromBits(qsizetype age)
-        {
-            wins -= int((wonBits >> age) & 1);
-            neutral -= int((neutralBits >> age) & 1);
-        }
-    };
     /// The entry the next spin's window takes out that its bits do not hold
     /// (-1 when they do), for the prefetch.
-    qsizetype windowLeaverToRead() const
-    {
-        return m_history.size() - m_window.start >= WindowCounts::bitsKept ? m_window.start : -1;
-    }
+    qsizetype windowLeaverToRead() const { return m_window.leaverToRead(m_history.size()); }
     // What the block was last found from; it is found again only when one changes.
     struct BlockInputs {
         int wins = -1;
         int blockPercent = 0;
         bool maxFromDominant = false;
         friend bool operator==(const BlockInputs &, const BlockInputs &) = default;
-    };
-    // The newest won entries (index and the gap each closed), oldest first; older wins are found by a scan.
-    struct RecentWin {
-        qsizetype index;
-        int ecart;
-    };
-    // The wins, closed gaps and open gap of the first k * shapeCheckpointStride
-    // entries, for every k: where an older entry's tendance is worked out from.
-    struct ShapeCheckpoint {
-        qint64 closedGapsSum;
-        int wins;
-        int open;
-    };
-    // One bit per result seen since the last rebuild: whether it produced a
-    // history entry. A withdrawal only removes an entry that belongs to the
-    // withdrawn result, even when an older entry holds the same value. The word
-    // a spin writes is kept in the state itself, and only full words go to the
-    // heap: a pass over thousands of states asks for each state's own lines
-    // ahead, and a word in a block of its own would be one more line to ask for.
-    struct BitList {
-        std::vector<quint64> words; // the full words, size / 64 of them
-        quint64 last = 0;           // the bits after them, size % 64 of them
-        qsizetype size = 0;
-        bool empty() const { return size == 0; }
-        bool back() const
-        {
-            const qsizetype bit = (size - 1) & 63;
-            return (((size & 63) != 0 ? last : words.back()) >> bit) & 1;
-        }
-        void push_back(bool bit)
-        {
-            last |= quint64(bit) << (size & 63);
-            if ((++size & 63) == 0) {
-                words.push_back(last);
-                last = 0;
-            }
-        }
-        void pop_back()
-        {
-            if ((size & 63) == 0) {
-                last = words.back();
-                words.pop_back();
-            }
-            --size;
-            last &= ~(quint64(1) << (size & 63));
-        }
-        void clear()
-        {
-            words.clear();
-            last = 0;
-            size = 0;
-        }
     };
     // What the automatic methods read of a candidate without its lock, on one
     // cache line (the mask is atomic: a setting may change it meanwhile).
@@ -918,11 +456,14 @@ private:
     // or a new block (-1: to be worked out again).
     mutable int m_confirmedDominant = -1;
     quint64 m_dominantMask = 0; // bit g set when m_dominantEcarts holds g (0 ... 63)
-    WindowCounts m_window;
-    BitList m_spinRecorded;
+    KTWindowCounts m_window;
+    // One bit per result seen since the last rebuild: whether it produced a
+    // history entry. A withdrawal only removes an entry that belongs to the
+    // withdrawn result, even when an older entry holds the same value.
+    KTBitList m_spinRecorded;
     BlockInputs m_blockInputs;
     int m_histogramCap = 30;
-    mutable CurveRing m_curveRing; // its header ends line 4, its points fill lines 5 to 8
+    mutable KTCurveRing m_curveRing; // its header ends line 4, its points fill lines 5 to 8
 
     mutable std::array<int, 12> m_cache{};
     int m_nbBlockDom = 2;
@@ -932,7 +473,7 @@ private:
     mutable Ranking m_ranking;
 
     // What a win reads and writes.
-    std::vector<RecentWin> m_recentWins;
+    KTRecentWins m_recentWins;
     // The histogram's largest window sums, kept as its cells rise.
     KTStatRules::LargestSums m_largestSums;
     // Inline, as the dominant gaps below: its cells stop at m_histogramCap.
@@ -941,17 +482,17 @@ private:
     // more block of memory to wait for.
     QVarLengthArray<int, 16> m_dominantEcarts;
 
-    // What a spin leaves alone: numbersPlayed summed over the first
-    // k * checkpointStride entries, for every k; the shapes likewise; settings
-    // read now and then, and the lazily built lists.
-    std::vector<int> m_playedCheckpoints;
-    std::vector<ShapeCheckpoint> m_shapeCheckpoints;
+    // What a spin leaves alone: the checkpoints that the curves' walks back
+    // start from, settings read now and then, and the lazily built lists.
+    KTPlayedCheckpoints m_playedCheckpoints;
+    KTShapeCheckpoints m_shapeCheckpoints;
     int m_ecartNotif = 6;
     double m_scoreThreshold = 4.0;
     mutable QList<int> m_excessHistogram;
     mutable QList<int> m_excessEcarts;
     mutable QList<int> m_shortTermEcarts;
     mutable QList<int> m_shortTermTendances;
+
 };
 
 } // namespace KT
