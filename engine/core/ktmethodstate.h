@@ -421,11 +421,15 @@ private:
 
     // The members in the order of the cache lines a spin touches (64 bytes a
     // line, the state on a line boundary): a pass over thousands of states
-    // waits on memory, so what every spin reads and writes is packed into the
-    // first lines, up to the curve ring's header (lines 0 to 4), then come the
-    // ring's points (lines 5 to 8, of which a spin touches two or three), the
-    // cache and block settings (line 9) and the ranking line (10), which prefetch
-    // asks for; then what only a win touches, and last what a spin leaves alone.
+    // waits on memory, so what a spin touches is packed into the fewest lines,
+    // which prefetch asks for:
+    //   lines 0 to 4    what every spin reads and writes, up to the curve ring's header;
+    //   lines 5 to 8    the ring's points, of which a spin touches two or three;
+    //   line 9          the cache and the block settings;
+    //   line 10         the ranking line;
+    //   lines 11 to 15  what only a win reads and writes;
+    //   then            what a spin leaves alone.
+    // checkLayout() holds each line: a member that moves fails the build.
     KTStateHistory m_history;
     std::unique_ptr<KTMethod> m_method;
     KTMethodInterface *m_algorithm; // m_method's algorithm, if it has one
@@ -493,6 +497,44 @@ private:
     mutable QList<int> m_shortTermEcarts;
     mutable QList<int> m_shortTermTendances;
 
+    // The lines of the members above, in the comment's order. offsetof on a
+    // type that is not standard-layout (the state holds library types) is
+    // conditionally supported; the compilers we build with support it for a
+    // type without virtual bases, and say so by a warning that is off here.
+    static constexpr size_t line(size_t n) { return n * 64; }
+    static void checkLayout()
+    {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+        static_assert(alignof(KTMethodState) == 64, "the state starts on a line");
+        // The parts, each of which the lines count on.
+        static_assert(sizeof(KTStateHistory) == 80, "the history fills line 0 and the start of line 1");
+        static_assert(sizeof(KTWindowCounts) == 40 && sizeof(KTBitList) == 40 && sizeof(BlockInputs) == 12,
+                      "the window counts, the recorded spins and the block inputs fill lines 3 and 4");
+        static_assert(sizeof(KTCurveRing) == 32 + 64 * 4 && offsetof(KTCurveRing, points) == 32,
+                      "the ring: a 32-byte header, then its points on four lines");
+        static_assert(sizeof(KTRecentWins) == 24 && sizeof(KTStatRules::LargestSums) == 48,
+                      "the newest wins and the largest sums fill line 11 and the start of line 12");
+        // Lines 0 to 4: the header of the ring ends line 4.
+        static_assert(offsetof(KTMethodState, m_histogramCap) + sizeof(int) == offsetof(KTMethodState, m_curveRing)
+                          && offsetof(KTMethodState, m_curveRing) == line(5) - offsetof(KTCurveRing, points),
+                      "what every spin reads and writes fills lines 0 to 4, the ring's header last");
+        // Lines 5 to 8: the ring's points.
+        static_assert(offsetof(KTMethodState, m_curveRing) + offsetof(KTCurveRing, points) == line(5)
+                          && offsetof(KTMethodState, m_curveRing) + sizeof(KTCurveRing) == line(9),
+                      "the ring's points fill lines 5 to 8");
+        // Line 9: the cache and the block settings.
+        static_assert(offsetof(KTMethodState, m_cache) == line(9)
+                          && offsetof(KTMethodState, m_customBlockMax) + sizeof(int) <= line(10),
+                      "the cache and the block settings fill line 9");
+        // Line 10: the ranking line.
+        static_assert(offsetof(KTMethodState, m_ranking) == line(10), "the ranking line is line 10");
+        // Lines 11 to 15: what a win reads and writes.
+        static_assert(offsetof(KTMethodState, m_recentWins) == line(11)
+                          && offsetof(KTMethodState, m_dominantEcarts) + sizeof(m_dominantEcarts) <= line(16),
+                      "what a win reads and writes fills lines 11 to 15");
+#pragma GCC diagnostic pop
+    }
 };
 
 } // namespace KT
