@@ -8,11 +8,13 @@ using KTStatRules::Line;
 
 void KTCurveRingUndo::restore(KTCurveRing &ring) const
 {
-    ring.at(length) = overwritten[0];
-    ring.at(length + 1) = overwritten[1];
     for (qsizetype i = raisedFrom; raise != 0 && i < length; ++i)
         ring.at(i) -= raise;
     ring.at(length - 1) -= lastDelta;
+    // Last: in a full ring the new points took the slots of the two oldest,
+    // which the raise may have reached; their values were kept from before it.
+    ring.at(length) = overwritten[0];
+    ring.at(length + 1) = overwritten[1];
     ring.length = length;
     ring.sy = sy;
     ring.sxy = sxy;

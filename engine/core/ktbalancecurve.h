@@ -99,7 +99,7 @@ struct KTCurveRingUndo {
     int lastDelta = 0;                // added to point length - 1
     qsizetype raisedFrom = 0;         // raise added to the points raisedFrom ... length - 1
     int raise = 0;
-    /// Takes ring back to where it stood (the changes undone newest first).
+    /// Takes ring back to where it stood, every point it holds included.
     void restore(KTCurveRing &ring) const;
 };
 
