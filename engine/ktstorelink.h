@@ -40,7 +40,7 @@ private:
     KTSettingsHost &m_engine;
     std::unique_ptr<KTSettingsStore> m_store;
     std::function<void(QSettings *)> m_listener;
-    mutable QMutex m_profileMutex; // the profile is set from the screens' and the command line's threads
+    mutable QMutex m_profileMutex; // like the engine's other reads, callable from any thread
     QString m_profilePath;
 };
 

@@ -297,7 +297,8 @@ KTMethodCheck checkMethod(const KTSettingsHost &host, const QString &name, const
     return KTMethodNames(host).check(name, numbers, exceptId);
 }
 
-int upsertMethod(KTSettingsHost &host, int methodId, const QString &name, const QList<int> &numbers, KTMethodCheck *check)
+int upsertMethod(KTSettingsHost &host, int methodId, const QString &name, const QList<int> &numbers,
+                 KTMethodCheck *check)
 {
     KTMethodState *state = host.stateById(methodId);
     if (state && !state->method()->isUserMethod())

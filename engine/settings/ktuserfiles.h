@@ -74,7 +74,8 @@ bool saveMethods(const KTSettingsHost &host, const QString &location = {});
 bool backupMethodsFile(const KTSettingsHost &host);
 /// Whether a player's method may take this name and these numbers (exceptId:
 /// the method being changed).
-KTMethodCheck checkMethod(const KTSettingsHost &host, const QString &name, const QList<int> &numbers, int exceptId = -1);
+KTMethodCheck checkMethod(const KTSettingsHost &host, const QString &name, const QList<int> &numbers,
+                          int exceptId = -1);
 /// Changes a player's method, or creates one when no method has that identifier;
 /// returns its identifier, or -1 when nothing was done (the reason in check).
 int upsertMethod(KTSettingsHost &host, int methodId, const QString &name, const QList<int> &numbers,

@@ -107,7 +107,8 @@ private slots:
     void loadsIntoTheHost()
     {
         {
-            QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("load"), QStringLiteral("engine"));
+            QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("load"),
+                           QStringLiteral("engine"));
             file.setValue(QStringLiteral("financial/cs/jeton"), 250);
             file.setValue(QStringLiteral("engine/playInBlock"), true);
             file.setValue(QStringLiteral("engine/shortTermCount"), 80);
