@@ -382,7 +382,6 @@ void UIWrapper::setLanguage(const QString &code)
     if (m_installedTranslator)
         QCoreApplication::removeTranslator(m_installedTranslator);
     QCoreApplication::installTranslator(translator.get());
-    Q_EMIT colourGroupsChanged();
     QTranslator *previous = m_installedTranslator;
     m_installedTranslator = translator.release();
     const bool changed = language() != code;
@@ -390,6 +389,7 @@ void UIWrapper::setLanguage(const QString &code)
         m_qmlEngine->setUiLanguage(code);
         m_qmlEngine->retranslate(); // every translated text of the screens is evaluated again
     }
+    Q_EMIT colourGroupsChanged(); // their names are translated here, not by the screens
     QSettings settings;
     settings.setValue(QStringLiteral("language"), code);
     qDebug().noquote() << QStringLiteral("UI SETTINGS ") + settings.fileName();
