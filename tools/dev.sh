@@ -22,6 +22,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
     cmake ninja-build g++ libbenchmark-dev
+    # LLVM's linker and a compiler cache: the build uses them when present
+    lld ccache
     # Qt: Core, Gui, Declarative, Quick Controls, Quick Test, Linguist tools, the window position store
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-shadertools-dev qt6-qpa-plugins libqt6svg6
@@ -105,8 +107,10 @@ test)
         dir=build
     fi
     cmake --build "$dir"
-    # The window tests need a display: every test runs on a virtual one.
-    "${xvfb[@]}" ctest --test-dir "$dir" --output-on-failure
+    # The window tests need a display: every test runs on a virtual one, as many at
+    # once as there are cores (each in a home folder of its own; the suites that move
+    # the display's pointer take turns).
+    "${xvfb[@]}" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
     ;;
 package)
     # The validators of the menu entries and of the metainfo
@@ -129,22 +133,37 @@ fuzz)
     [ ${#targets[@]} -eq 0 ] && targets=(methodline montantes profile settings history planner)
     CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRINO_FUZZ=ON
     cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
-    status=0
-    for target in "${targets[@]}"; do
+    # One target a core at a time: each still runs its full time on a core of its own.
+    fuzz_one() {
+        local target=$1
         # New inputs go to a folder of the build; the stored ones are only read.
-        work=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
+        local work=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
         mkdir -p "$work" "$findings"
-        log=build-fuzz/fuzz_$target.log
+        local log=build-fuzz/fuzz_$target.log
         if QT_QPA_PLATFORM=offscreen build-fuzz/tests/fuzz/fuzz_"$target" "$work" "tests/fuzz/corpus/$target" \
             -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
             -artifact_prefix="$findings/" >"$log" 2>&1; then
+            local runs
             runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
             echo "fuzz_$target: ${runs:-?} executions in ${seconds} s, nothing found"
         else
-            status=1
             echo "fuzz_$target: FAULT FOUND (input in $findings/), the end of $log:" >&2
             tail -n 40 "$log" >&2
+            return 1
         fi
+    }
+    status=0 cores=$(nproc) running=0
+    for target in "${targets[@]}"; do
+        if [ "$running" -ge "$cores" ]; then
+            wait -n || status=1
+            running=$((running - 1))
+        fi
+        fuzz_one "$target" &
+        running=$((running + 1))
+    done
+    while [ "$running" -gt 0 ]; do
+        wait -n || status=1
+        running=$((running - 1))
     done
     exit $status
     ;;
