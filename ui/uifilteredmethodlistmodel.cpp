@@ -61,7 +61,7 @@ UIFilteredMethodListModel::UIFilteredMethodListModel(UIMethodListModel *source, 
     // As a reader orders names: capitals or not, and "COMBINE 2" before "COMBINE 10".
     m_nameCollator.setCaseSensitivity(Qt::CaseInsensitive);
     m_nameCollator.setNumericMode(true);
-    for (int type = 0; type <= 21; ++type) {
+    for (int type = 0; type <= int(KT::KTMethodSortType::ScoreTendanceJaune); ++type) { // every sort type
         if (auto sort = KT::createMethodSort(type))
             m_sortObjects.emplace(type, std::move(sort));
     }
