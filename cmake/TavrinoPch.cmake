@@ -28,10 +28,10 @@ function(tavrino_precompile target set)
     target_precompile_headers(${target} PRIVATE ${tavrino_pch_${set}})
 endfunction()
 
-# tavrino_precompile_suite(target CORE|GUI): a suite uses its folder's headers,
-# which the folder's first suite precompiles.
+# tavrino_precompile_suite(target CORE|GUI|NONE): a suite uses its folder's headers,
+# which the folder's first suite precompiles (NONE: it reads them itself).
 function(tavrino_precompile_suite target set)
-    if(NOT TAVRINO_PCH)
+    if(NOT TAVRINO_PCH OR set STREQUAL "NONE")
         return()
     endif()
     # A suite includes its own moc output, which leaves its moc file empty: reading

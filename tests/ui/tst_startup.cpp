@@ -403,7 +403,7 @@ void TestStartup::damagedFilesAreTold_data()
     QTest::addColumn<QString>("title"); // of the first dialog; empty: none opens
     QTest::addColumn<QString>("keptAs");
 
-    QTest::newRow("methods saved as UTF-16") << "methods" << QByteArray("\xff\xfeA\0:\0001\0", 8)
+    QTest::newRow("methods saved as UTF-16") << "methods" << QByteArray("\xff\xfe" "A\0:\0" "1\0", 8)
                                              << "Vos méthodes n'ont pas été chargées" << ".bad";
     QTest::newRow("a method line refused") << "methods" << QByteArray("Alpha:1,2\n:5\n")
                                            << "Des lignes de vos méthodes ont été écartées" << ".bak";
