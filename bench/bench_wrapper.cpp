@@ -16,8 +16,8 @@
 //
 //   bench_wrapper [benchmark options]
 
+#include "uicolourgroups.h"
 #include "uifilteredmethodlistmodel.h"
-#include "uikeypad.h"
 #include "uimethodchartmodel.h"
 #include "uimethodlistmodel.h"
 #include "uiwrapper.h"
