@@ -289,6 +289,9 @@ void TestWrapper::addPlayedText()
     QJSEngine js;
     js.globalObject().setProperty(QStringLiteral("calls"), js.newArray());
     const QJSValue record = js.evaluate(QStringLiteral("(function (done, total) { calls.push([done, total]); return true; })"));
+    // The end of an import is reported after its last progress: the next import's
+    // reports are counted once this one's has come.
+    QSignalSpy firstReport(m_wrapper.get(), &UIWrapper::playedItemsStringAdded);
     m_wrapper->addPlayedItemsString(QStringLiteral("5\n\n40\r\n12"), record);
     QTRY_COMPARE(m_engine->playedValues(), (QList<int>{5, 12}));
     const auto lastCall = [&js] {
@@ -298,6 +301,7 @@ void TestWrapper::addPlayedText()
     };
     QTRY_COMPARE(lastCall(), QStringLiteral("2,2")); // finished: (count, count)
     QCOMPARE(m_wrapper->getPlayedItemsString(), QStringLiteral("5\n12\n"));
+    QTRY_COMPARE(firstReport.size(), 1);
 
     // A callback that answers false at its first call stops the rest.
     m_engine->restart(true, true).waitForFinished();
