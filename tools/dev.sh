@@ -108,8 +108,8 @@ test)
     fi
     cmake --build "$dir"
     # The window tests need a display: every test runs on a virtual one, as many at
-    # once as there are cores (each in a home folder of its own; the suites that move
-    # the display's pointer take turns).
+    # once as there are cores (each in a home folder of its own; the suites on the
+    # display take turns).
     "${xvfb[@]}" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
     ;;
 package)
